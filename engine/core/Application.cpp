@@ -1,0 +1,195 @@
+#include "engine/core/Application.h"
+
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+Application* current = nullptr;
+
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + ": " + e.what());
+    }
+}
+
+template <class Fn>
+void GuardedHook(Component& c, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(c.Name() + "." + hook + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+Application::Application() : previous_(current) { current = this; }
+
+Application::~Application() {
+    scenes_.UnloadAll();
+    ProcessDestroys();
+    services_.clear();
+    current = previous_;
+}
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("no Application exists; create one first");
+    return *current;
+}
+
+bool Application::HasCurrent() { return current != nullptr; }
+
+int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Application::RemoveFrameHook(int id) {
+    for (auto& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+}
+
+int Application::AddPauseListener(std::function<void(bool)> listener) {
+    pauseListeners_.emplace_back(nextHookId_, std::move(listener));
+    return nextHookId_++;
+}
+
+int Application::AddQuitListener(std::function<void()> listener) {
+    quitListeners_.emplace_back(nextHookId_, std::move(listener));
+    return nextHookId_++;
+}
+
+void Application::RunHooks(FramePhase phase) {
+    // Hooks added while running wait for the next pass of their phase.
+    size_t n = hooks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+        auto fn = hooks_[i].fn;
+        Guarded("frame hook", fn);
+    }
+}
+
+void Application::RegisterLive(Component& c) {
+    c.updateSlot_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+    if (!c.started_) pendingStart_.emplace_back(&c);
+}
+
+void Application::UnregisterLive(Component& c) {
+    if (c.updateSlot_ < 0) return;
+    live_[c.updateSlot_] = nullptr;
+    c.updateSlot_ = -1;
+    ++liveHoles_;
+}
+
+template <class Fn>
+void Application::ForEachLive(Fn&& fn) {
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_) fn(*c);
+    }
+}
+
+void Application::RunPendingStarts() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        GuardedHook(*c, "Start", [&] { c->Start(); });
+    }
+    pendingStart_.clear();
+}
+
+void Application::Tick(float realDelta) {
+    int fixedSteps = time_.BeginFrame(realDelta);
+    mainThread_.Drain();
+    Guarded("scene loading", [&] { scenes_.Update(); });
+    RunHooks(FramePhase::BeginFrame);
+    RunPendingStarts();
+
+    for (int step = 0; step < fixedSteps; ++step) {
+        time_.inFixedStep = true;
+        time_.fixedTime += time_.fixedDeltaTime;
+        ForEachLive([](Component& c) { GuardedHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        RunHooks(FramePhase::FixedStep);
+        time_.inFixedStep = false;
+    }
+
+    RunPendingStarts();
+    ForEachLive([](Component& c) { GuardedHook(c, "Update", [&] { c.Update(); }); });
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Routines);
+    ForEachLive([](Component& c) { GuardedHook(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunHooks(FramePhase::LateUpdate);
+
+    ProcessDestroys();
+    RunHooks(FramePhase::EndOfFrame);
+
+    if (liveHoles_ > 0) {
+        std::erase(live_, nullptr);
+        for (size_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = static_cast<int>(i);
+        liveHoles_ = 0;
+    }
+    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    time_.EndFrame();
+}
+
+void Application::QueueDestroy(SceneObject& object) { destroyObjects_.emplace_back(&object); }
+
+void Application::QueueDestroy(Component& component) {
+    component.destroyPending_ = true;
+    destroyComponents_.emplace_back(&component);
+}
+
+void Application::ProcessDestroys() {
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            SceneObject& owner = c->Owner();
+            if (c->live_) {
+                c->live_ = false;
+                ++c->disableCount_;
+                UnregisterLive(*c);
+                GuardedHook(*c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            if (c->awoken_) GuardedHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.Get()) o->DestroyNow();
+    }
+}
+
+void Application::Pause(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    ForEachLive([paused](Component& c) { GuardedHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    auto listeners = pauseListeners_;
+    for (auto& [id, fn] : listeners) Guarded("pause listener", [&] { fn(paused); });
+}
+
+void Application::Quit() {
+    if (quitDone_) return;
+    quitDone_ = true;
+    quitRequested_ = true;
+    ForEachLive([](Component& c) { GuardedHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    auto listeners = quitListeners_;
+    for (auto& [id, fn] : listeners) Guarded("quit listener", [&] { fn(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// The application context: everything that lives for the whole process (scenes, time, the frame
+// loop, services) hangs off one Application. A test creates a fresh one and tears it down.
+//
+// One frame, in order:
+//   main-thread queue drained, scene loads advanced, BeginFrame hooks;
+//   pending Start calls;
+//   each fixed step: FixedUpdate, then FixedStep hooks (triggers, simulation physics);
+//   pending Start calls; Update, then Update hooks; Routines hooks; LateUpdate, then LateUpdate hooks;
+//   objects destroyed during the frame are torn down; EndOfFrame hooks (the preference store commits).
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+enum class FramePhase { BeginFrame, FixedStep, Update, Routines, LateUpdate, EndOfFrame };
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application most recently created and not yet destroyed.
+    static Application& Current();
+    static bool HasCurrent();
+
+    Time& GetTime() { return time_; }
+    SceneManager& Scenes() { return scenes_; }
+    MainThreadQueue& MainThread() { return mainThread_; }
+
+    // Runs one frame of `realDelta` seconds.
+    void Tick(float realDelta);
+    void Pause(bool paused);
+    bool IsPaused() const { return paused_; }
+    // Calls the quit hooks once; the runner stops its loop afterwards.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+    int AddPauseListener(std::function<void(bool)> listener);
+    int AddQuitListener(std::function<void()> listener);
+
+    // [SECTION] services: one shared instance per type, owned by the application
+    template <class T>
+    void SetService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T>
+    T* TryGetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& GetService() const {
+        if (T* s = TryGetService<T>()) return *s;
+        throw std::logic_error(std::string("no service registered for ") + typeid(T).name());
+    }
+    template <class T>
+    T& GetOrAddService() {
+        if (T* s = TryGetService<T>()) return *s;
+        auto s = std::make_shared<T>();
+        T& ref = *s;
+        SetService<T>(std::move(s));
+        return ref;
+    }
+
+    // While suspended (a scene or template being built), objects get no lifecycle hooks.
+    bool LifecycleSuspended() const { return suspendDepth_ > 0; }
+    void SuspendLifecycle() { ++suspendDepth_; }
+    void ResumeLifecycle() { --suspendDepth_; }
+
+    // [SECTION] used by scene objects
+    void RegisterLive(Component& c);
+    void UnregisterLive(Component& c);
+    void QueueDestroy(SceneObject& object);
+    void QueueDestroy(Component& component);
+    // Tears down every object destroyed so far (the frame loop does it at the end of each frame).
+    void ProcessDestroys();
+
+private:
+    void RunHooks(FramePhase phase);
+    void RunPendingStarts();
+    template <class Fn>
+    void ForEachLive(Fn&& fn);
+
+    Time time_;
+    SceneManager scenes_;
+    MainThreadQueue mainThread_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
+    std::vector<std::pair<int, std::function<void()>>> quitListeners_;
+    int nextHookId_ = 1;
+    std::vector<Component*> live_;
+    size_t liveHoles_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    int suspendDepth_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    Application* previous_ = nullptr;
+};
+
+}  // namespace engine

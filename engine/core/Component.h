@@ -1,0 +1,76 @@
+#pragma once
+// A behaviour attached to a scene object. Hooks, in the order the frame calls them:
+//   Awake      once, when the object is first active in the hierarchy (after a scene or template is
+//              fully built, so every object of one load is awake before any of them starts);
+//   OnEnable   whenever the component becomes enabled on an active object (register listeners here);
+//   Start      once, before the component's first FixedUpdate or Update;
+//   FixedUpdate, Update, LateUpdate;
+//   OnDisable  whenever it stops being enabled and active;
+//   OnDestroy  at the end of the frame in which it or its object was destroyed (only if it woke).
+// Trigger hooks come from the physics module; pause and quit from the application.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+class Application;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    SceneObject& Owner() const { return *owner_; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy, and woken.
+    bool IsActiveAndEnabled() const { return live_; }
+    bool IsDestroying() const;
+    // Counts OnDisable calls; routines compare it to stop when their owner was disabled.
+    uint32_t DisableCount() const { return disableCount_; }
+
+    template <class T>
+    T* TryGetComponent() const;
+    template <class T>
+    T& GetComponent() const;
+
+private:
+    friend class SceneObject;
+    friend class Application;
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyPending_ = false;
+    uint32_t disableCount_ = 0;
+    int updateSlot_ = -1;
+};
+
+}  // namespace engine
+
+// Component's template lookups are defined at the end of SceneObject.h.
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,43 @@
+#pragma once
+// Pending path searches, shared between a NavSystem and its seekers so either may go first.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/nav/NavTypes.h"
+
+namespace engine::nav::internal {
+
+using PathCallback = std::function<void(const std::vector<NavPoint>& corners)>;
+
+struct SearchRequest {
+    std::uint64_t id = 0;
+    NavPoint from;
+    NavPoint to;
+    PathCallback onComplete;
+};
+
+struct SearchQueue {
+    // Ids only grow, so a cancelled or delivered id never matches a later search.
+    std::uint64_t Push(const NavPoint& from, const NavPoint& to, PathCallback onComplete) {
+        const std::uint64_t id = nextId++;
+        pending.push_back({id, from, to, std::move(onComplete)});
+        return id;
+    }
+
+    void CancelIfPresent(std::uint64_t id) {
+        const auto it = std::find_if(pending.begin(), pending.end(), [id](const SearchRequest& r) { return r.id == id; });
+        if (it != pending.end()) pending.erase(it);
+    }
+
+    bool Contains(std::uint64_t id) const {
+        return std::any_of(pending.begin(), pending.end(), [id](const SearchRequest& r) { return r.id == id; });
+    }
+
+    std::deque<SearchRequest> pending;
+    std::uint64_t nextId = 1;
+};
+
+}  // namespace engine::nav::internal

@@ -1,0 +1,350 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Values of the "type" column. Stored explicitly so a float that happens to be integral stays a float.
+constexpr int kTypeInt = 0;
+constexpr int kTypeFloat = 1;
+constexpr int kTypeString = 2;
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+int Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+}
+
+// Runs a statement that yields one text row (pragmas) and returns that text.
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            out = text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+std::string ColumnString(sqlite3_stmt* statement, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+// SQLITE_STATIC is safe: every bound text outlives the step that reads it.
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    static const char kEmpty[] = "";
+    return sqlite3_bind_text(statement, index, text.empty() ? kEmpty : text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+}
+
+// Contention with another process is worth a retry next run; anything else means the file is bad.
+bool IsTransient(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options options)
+    : path_(std::move(path)), options_(options) {
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    if (ec) {
+        Fail(PreferenceStatus::OpenFailed, "Preference store: cannot create the folder '" +
+                                               path_.parent_path().string() + "': " + ec.message() +
+                                               "; preferences are kept in memory only");
+        return;
+    }
+
+    std::string why;
+    const int rc = TryOpen(why);
+    if (rc == SQLITE_OK) return;
+    Close();
+    cache_.Clear();  // rows read before the failure must not pass for the player's data
+
+    if (IsTransient(rc) || !std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+        Fail(PreferenceStatus::OpenFailed, "Preference store: cannot open '" + path_.string() + "': " + why +
+                                               "; preferences are kept in memory only");
+        return;
+    }
+
+    std::string moveWhy;
+    auto moved = MoveAside(moveWhy);
+    if (!moved) {
+        Fail(PreferenceStatus::OpenFailed, "Preference store: the file '" + path_.string() + "' is unreadable (" +
+                                               why + ") and could not be moved aside (" + moveWhy +
+                                               "); preferences are kept in memory only");
+        return;
+    }
+    movedAsidePath_ = *moved;
+
+    std::string retryWhy;
+    if (TryOpen(retryWhy) != SQLITE_OK) {
+        Close();
+        cache_.Clear();
+        Fail(PreferenceStatus::OpenFailed, "Preference store: the file '" + path_.string() + "' is unreadable (" +
+                                               why + "), was moved to '" + moved->string() +
+                                               "', and a new file cannot be created (" + retryWhy +
+                                               "); preferences are kept in memory only");
+        return;
+    }
+    Fail(PreferenceStatus::MovedAsideCorruptFile, "Preference store: the file '" + path_.string() +
+                                                      "' is corrupt or unreadable (" + why + "); moved it to '" +
+                                                      moved->string() + "' and started with empty preferences");
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    WritePending();
+    Close();
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
+
+std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto* value = cache_.TryGetAs<std::int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = cache_.TryGetAs<float>(key);
+    return value ? *value : defaultValue;
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = cache_.TryGetAs<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const { return cache_.TryGet(key) != nullptr; }
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (!DeleteKeyIfPresent(key)) throw std::out_of_range("Preference key '" + std::string(key) + "' is not present");
+}
+
+bool SqlitePreferenceStore::DeleteKeyIfPresent(std::string_view key) {
+    if (!cache_.Erase(key)) return false;
+    auto it = pending_.find(key);
+    if (it != pending_.end())
+        it->second.reset();
+    else
+        pending_.emplace(std::string(key), std::nullopt);
+    return true;
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    if (!cache_.Clear()) return;
+    pending_.clear();
+    clearPending_ = true;
+}
+
+void SqlitePreferenceStore::Save() {
+    if (!WritePending() || !db_ || !wal_) return;
+    // A passive checkpoint syncs the journal into the main file, so a save survives a power cut too.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqlitePreferenceStore::CommitFrame() { WritePending(); }
+
+void SqlitePreferenceStore::Set(std::string_view key, internal::PreferenceValue value) {
+    if (!cache_.Set(key, value)) return;
+    auto it = pending_.find(key);
+    if (it != pending_.end())
+        it->second = std::move(value);
+    else
+        pending_.emplace(std::string(key), std::move(value));
+}
+
+int SqlitePreferenceStore::TryOpen(std::string& why) {
+    cache_.Clear();
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return rc;
+    }
+    sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+
+    auto fail = [&](int code) {
+        why = sqlite3_errmsg(db_);
+        return code;
+    };
+
+    // WAL keeps each commit atomic after a kill and lets readers in other connections run alongside;
+    // NORMAL syncs only at checkpoints: a kill never loses a committed frame, a power cut may lose the
+    // frames since the last checkpoint but never leaves half of one.
+    std::string mode;
+    if ((rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(rc);
+    wal_ = mode == "wal";
+    // Without WAL (a file system lacking shared memory) the rollback journal needs FULL for the same promise.
+    if ((rc = Exec(db_, wal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) != SQLITE_OK)
+        return fail(rc);
+
+    std::string check;
+    if ((rc = QueryText(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        why = "integrity check failed: " + check;
+        return SQLITE_CORRUPT;
+    }
+
+    rc = Exec(db_,
+              "CREATE TABLE IF NOT EXISTS preferences ("
+              "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
+    if (rc != SQLITE_OK) return fail(rc);
+    if ((rc = Load(why)) != SQLITE_OK) return rc;
+
+    if ((rc = Prepare(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", &upsert_)) !=
+            SQLITE_OK ||
+        (rc = Prepare(db_, "DELETE FROM preferences WHERE key = ?1", &delete_)) != SQLITE_OK ||
+        (rc = Prepare(db_, "DELETE FROM preferences", &deleteAll_)) != SQLITE_OK)
+        return fail(rc);
+    return SQLITE_OK;
+}
+
+int SqlitePreferenceStore::Load(std::string& why) {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM preferences", -1, &select, nullptr);
+    while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        std::string key = ColumnString(select, 0);
+        const int type = sqlite3_column_int(select, 1);
+        if (type == kTypeInt) {
+            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
+            if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())
+                cache_.Set(key, static_cast<std::int32_t>(value));
+            else
+                Log::Warning("Preference store: ignoring '" + key + "' in '" + path_.string() +
+                             "': its integer is out of range");
+        } else if (type == kTypeFloat) {
+            // SQLite stores NaN as NULL.
+            const bool isNull = sqlite3_column_type(select, 2) == SQLITE_NULL;
+            cache_.Set(key, isNull ? std::numeric_limits<float>::quiet_NaN()
+                                   : static_cast<float>(sqlite3_column_double(select, 2)));
+        } else if (type == kTypeString) {
+            cache_.Set(key, ColumnString(select, 2));
+        } else {
+            Log::Warning("Preference store: ignoring '" + key + "' in '" + path_.string() + "': unknown type " +
+                         std::to_string(type));
+        }
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+    sqlite3_finalize(select);
+    return rc;
+}
+
+void SqlitePreferenceStore::Close() {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::optional<std::filesystem::path> SqlitePreferenceStore::MoveAside(std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target;
+    for (int attempt = 1;; ++attempt) {
+        target = path_;
+        target += attempt == 1 ? ".corrupt" : ".corrupt-" + std::to_string(attempt);
+        if (!fs::exists(fs::symlink_status(target, ec))) break;
+    }
+    fs::rename(path_, target, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    // The journal belongs to the bad file; keep it beside the moved copy so SQLite can still pair them.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        fs::path journal = path_;
+        journal += suffix;
+        if (!fs::exists(fs::symlink_status(journal, ec))) continue;
+        fs::path movedJournal = target;
+        movedJournal += suffix;
+        fs::rename(journal, movedJournal, ec);
+    }
+    fs::path shm = path_;
+    shm += "-shm";
+    fs::remove(shm, ec);
+    return target;
+}
+
+bool SqlitePreferenceStore::WritePending() {
+    if (!HasPendingChanges()) return true;
+    if (!db_) {
+        pending_.clear();
+        clearPending_ = false;
+        return true;
+    }
+
+    bool ok = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    if (ok && clearPending_) ok = Step(deleteAll_);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        const auto& [key, value] = *it;
+        if (!value) {
+            ok = BindText(delete_, 1, key) == SQLITE_OK && Step(delete_);
+            continue;
+        }
+        ok = BindText(upsert_, 1, key) == SQLITE_OK;
+        if (ok) {
+            if (const auto* i = std::get_if<std::int32_t>(&*value))
+                ok = sqlite3_bind_int(upsert_, 2, kTypeInt) == SQLITE_OK && sqlite3_bind_int(upsert_, 3, *i) == SQLITE_OK;
+            else if (const auto* f = std::get_if<float>(&*value))
+                ok = sqlite3_bind_int(upsert_, 2, kTypeFloat) == SQLITE_OK &&
+                     sqlite3_bind_double(upsert_, 3, static_cast<double>(*f)) == SQLITE_OK;
+            else
+                ok = sqlite3_bind_int(upsert_, 2, kTypeString) == SQLITE_OK &&
+                     BindText(upsert_, 3, std::get<std::string>(*value)) == SQLITE_OK;
+        }
+        ok = ok && Step(upsert_);
+    }
+    if (ok) ok = Exec(db_, "COMMIT") == SQLITE_OK;
+
+    if (!ok) {
+        const std::string why = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+        // Logged once per run of failures so a full disk does not flood the log every frame.
+        if (lastError_.status != PreferenceStatus::WriteFailed)
+            Fail(PreferenceStatus::WriteFailed, "Preference store: cannot write '" + path_.string() + "': " + why +
+                                                    "; the changes are kept and retried");
+        return false;
+    }
+    pending_.clear();
+    clearPending_ = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePreferenceStore::Fail(PreferenceStatus status, std::string message) {
+    Log::Error(message);
+    lastError_ = {status, std::move(message)};
+}
+
+}  // namespace engine

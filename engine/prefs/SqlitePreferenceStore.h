@@ -1,0 +1,91 @@
+#pragma once
+// The game's preference store: one SQLite file in the save folder.
+//
+// Reads come from a cache loaded at open. Writes change the cache and are recorded as pending;
+// CommitFrame() writes the frame's pending changes in one transaction (none when nothing changed) and
+// Save() does the same at once and also checkpoints the journal. A process killed at any moment leaves
+// the file holding exactly the last committed frame. A file that cannot be read is logged, renamed
+// with a ".corrupt" suffix so nothing is lost, and the store starts empty.
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/internal/PreferenceCache.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    struct Options {
+        // How long a commit waits for another process holding the file before it counts as failed.
+        std::chrono::milliseconds busyTimeout{1000};
+    };
+
+    // Creates missing folders on the way to path.
+    explicit SqlitePreferenceStore(std::filesystem::path path) : SqlitePreferenceStore(std::move(path), Options{}) {}
+    SqlitePreferenceStore(std::filesystem::path path, Options options);
+    // Commits whatever is still pending.
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    void SetInt(std::string_view key, std::int32_t value) override;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
+    void SetFloat(std::string_view key, float value) override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    bool DeleteKeyIfPresent(std::string_view key) override;
+    void DeleteAll() override;
+
+    void Save() override;
+    void CommitFrame() override;
+
+    const PreferenceError& LastError() const override { return lastError_; }
+    void ClearLastError() override { lastError_ = {}; }
+
+    const std::filesystem::path& Path() const { return path_; }
+    // False when no file could be opened and values live in memory only.
+    bool IsPersistent() const { return db_ != nullptr; }
+    bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
+    // Where the unreadable file found at open was moved; empty when none was.
+    const std::filesystem::path& MovedAsidePath() const { return movedAsidePath_; }
+
+private:
+    void Set(std::string_view key, internal::PreferenceValue value);
+    // Returns the SQLite result code of the first failing step, with its text in why.
+    int TryOpen(std::string& why);
+    int Load(std::string& why);
+    void Close();
+    std::optional<std::filesystem::path> MoveAside(std::string& why);
+    bool WritePending();
+    bool Step(sqlite3_stmt* statement);
+    void Fail(PreferenceStatus status, std::string message);
+
+    std::filesystem::path path_;
+    Options options_;
+    std::filesystem::path movedAsidePath_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    bool wal_ = false;
+
+    internal::PreferenceCache cache_;
+    // A key mapped to nullopt is deleted at the next commit.
+    std::map<std::string, std::optional<internal::PreferenceValue>, std::less<>> pending_;
+    // Set by DeleteAll(); the table is emptied before pending_ is written.
+    bool clearPending_ = false;
+    PreferenceError lastError_;
+};
+
+}  // namespace engine

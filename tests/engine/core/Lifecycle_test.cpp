@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "tests/support/LifecycleRecorder.h"
+
+using namespace engine;
+using testsupport::HookLog;
+using testsupport::LifecycleRecorder;
+
+namespace {
+
+// Builds a scene "A" with objects named by `names`, each carrying a recorder.
+void InstallBuilder(Application& app, std::shared_ptr<HookLog> log, std::vector<std::string> names) {
+    app.Scenes().SetBuilder([log, names](Scene& scene) {
+        for (auto& n : names) {
+            auto object = std::make_unique<SceneObject>(n + "@" + scene.Name());
+            object->AddComponent<LifecycleRecorder>(log);
+            scene.AddRoot(std::move(object));
+        }
+    });
+}
+
+}  // namespace
+
+TEST(Lifecycle, SceneLoadWakesEveryObjectBeforeAnyStarts) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    InstallBuilder(app, log, {"a", "b"});
+    app.Scenes().LoadScene("S1");
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"a@S1.Awake", "a@S1.OnEnable", "b@S1.Awake", "b@S1.OnEnable", "a@S1.Start",
+                             "b@S1.Start"}));
+}
+
+TEST(Lifecycle, AsyncLoadReplacesScenesAndKeepsPersistentObjects) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    InstallBuilder(app, log, {"a"});
+    app.Scenes().LoadScene("S1");
+    SceneObject& keeper = SceneObject::Create("keeper");
+    keeper.AddComponent<LifecycleRecorder>(log);
+    keeper.DontDestroyOnLoad();
+    app.Tick(0.02f);
+    log->clear();
+
+    auto op = app.Scenes().LoadSceneAsync("S2");
+    op->allowSceneActivation = false;
+    bool loadedNotice = false;
+    app.Scenes().AddSceneLoadedListener([&](Scene& s) { loadedNotice = s.Name() == "S2"; });
+    for (int i = 0; i < 3; ++i) app.Tick(0.02f);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(SceneObject::Find("a@S1"), nullptr) << "old scene stays while activation is held";
+    EXPECT_TRUE(log->empty());
+
+    op->allowSceneActivation = true;
+    app.Tick(0.02f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(loadedNotice);
+    EXPECT_EQ(SceneObject::Find("a@S1"), nullptr);
+    EXPECT_NE(SceneObject::Find("a@S2"), nullptr);
+    EXPECT_NE(SceneObject::Find("keeper"), nullptr);
+    EXPECT_EQ(*log, (HookLog{"a@S1.OnDisable", "a@S1.OnDestroy", "a@S2.Awake", "a@S2.OnEnable", "a@S2.Start"}));
+}
+
+TEST(Lifecycle, FailedBuildReportsErrorAndKeepsOldScene) {
+    Application app;
+    app.Scenes().SetBuilder([](Scene& scene) {
+        if (scene.Name() == "bad") throw std::runtime_error("missing file");
+        scene.AddRoot(std::make_unique<SceneObject>("ok"));
+    });
+    app.Scenes().LoadScene("good");
+    auto op = app.Scenes().LoadSceneAsync("bad");
+    app.Tick(0.02f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(op->error, "missing file");
+    EXPECT_NE(SceneObject::Find("ok"), nullptr);
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtEndOfFrame) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    SceneObject& parent = SceneObject::Create("p");
+    SceneObject& child = SceneObject::Create("c", &parent);
+    child.AddComponent<LifecycleRecorder>(log);
+    Ref<SceneObject> parentRef(&parent), childRef(&child);
+    app.Tick(0.02f);
+    log->clear();
+
+    struct DestroyInUpdate : Component {
+        Ref<SceneObject> target;
+        bool sawTargetAfterDestroy = false;
+        void Update() override {
+            if (!target) return;
+            SceneObject::Destroy(target.Get());
+            sawTargetAfterDestroy = target && SceneObject::Find("c") != nullptr;
+        }
+    };
+    auto& killer = SceneObject::Create("killer").AddComponent<DestroyInUpdate>();
+    killer.target = parentRef;
+    app.Tick(0.02f);  // starts the killer
+    app.Tick(0.02f);
+    EXPECT_TRUE(killer.sawTargetAfterDestroy) << "a destroyed object still answers until the frame ends";
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(*log, (HookLog{"c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST(Lifecycle, ActivityChangesDriveEnableAndDisable) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    SceneObject& root = SceneObject::Create("root");
+    root.SetActive(false);
+    SceneObject& child = SceneObject::Create("child", &root);
+    auto& rec = child.AddComponent<LifecycleRecorder>(log);
+    EXPECT_TRUE(log->empty()) << "no wake while inactive in the hierarchy";
+    root.SetActive(true);
+    rec.SetEnabled(false);
+    rec.SetEnabled(true);
+    child.SetActive(false);
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnEnable",
+                             "child.OnDisable"}));
+    child.SetActive(true);
+    app.Tick(0.02f);
+    EXPECT_EQ(log->back(), "child.Start") << "start waits until the component first runs";
+}
+
+TEST(Lifecycle, FrameOrderOfHooks) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    SceneObject::Create("o").AddComponent<LifecycleRecorder>(log, true);
+    app.AddFrameHook(FramePhase::Routines, [&] { log->push_back("routines"); });
+    app.AddFrameHook(FramePhase::EndOfFrame, [&] { log->push_back("end"); });
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"o.Awake", "o.OnEnable", "o.Start", "o.FixedUpdate", "o.Update", "routines",
+                             "o.LateUpdate", "end"}));
+}
+
+TEST(Lifecycle, ActiveOnlyLookups) {
+    Application app;
+    SceneObject& a = SceneObject::Create("Same");
+    a.SetTag("T");
+    a.SetActive(false);
+    SceneObject& holder = SceneObject::Create("holder");
+    SceneObject& b = SceneObject::Create("Same", &holder);
+    b.SetTag("T");
+    EXPECT_EQ(SceneObject::Find("Same"), &b);
+    EXPECT_EQ(SceneObject::FindWithTag("T"), &b);
+    holder.SetActive(false);
+    EXPECT_EQ(SceneObject::Find("Same"), nullptr);
+    EXPECT_EQ(SceneObject::FindAllWithTag("T").size(), 0u);
+    EXPECT_EQ(SceneObject::Find("Sam"), nullptr) << "names match exactly";
+}
+
+TEST(Lifecycle, PooledReuseEmptiesGenerationHandlesOnly) {
+    Application app;
+    SceneObject& o = SceneObject::Create("pooled");
+    Ref<SceneObject> plain(&o);
+    Ref<SceneObject> tracked(&o, TrackGeneration::Yes);
+    o.BumpGeneration();
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(tracked);
+}
+
+TEST(Lifecycle, ExceptionInHookIsLoggedAndFrameGoesOn) {
+    Application app;
+    struct Thrower : Component {
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            throw std::runtime_error("boom");
+        }
+    };
+    auto& t = SceneObject::Create("t").AddComponent<Thrower>();
+    auto log = std::make_shared<HookLog>();
+    SceneObject::Create("after").AddComponent<LifecycleRecorder>(log, true);
+    app.Tick(0.02f);
+    app.Tick(0.02f);
+    EXPECT_EQ(t.updates, 2);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "after.Update"), 2);
+}
