@@ -1,0 +1,7 @@
+#include "engine/bt/Sequence.h"
+
+namespace engine::bt {
+
+TaskStatus Sequence::OnUpdate() { return RunChildren(TaskStatus::Success); }
+
+}  // namespace engine::bt

@@ -1,0 +1,84 @@
+#include "engine/ecs/Filter.h"
+
+#include <utility>
+
+#include "engine/ecs/World.h"
+
+namespace engine::ecs {
+
+Filter::Iterator::Iterator(Filter& filter) : filter_(&filter) { filter_->BeginWalk(); }
+
+Filter::Iterator::Iterator(const Iterator& other) : filter_(other.filter_), index_(other.index_) {
+    filter_->BeginWalk();
+}
+
+Filter::Iterator::~Iterator() { filter_->EndWalk(); }
+
+Filter::Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude)
+    : world_(&world), include_(std::move(include)), exclude_(std::move(exclude)) {}
+
+bool Filter::Contains(int entity) const {
+    return entity >= 0 && static_cast<std::size_t>(entity) < indexOf_.size() && indexOf_[entity] >= 0;
+}
+
+bool Filter::Matches(int entity) const {
+    for (std::size_t type : include_) {
+        if (!world_->HasType(entity, type)) return false;
+    }
+    for (std::size_t type : exclude_) {
+        if (world_->HasType(entity, type)) return false;
+    }
+    return true;
+}
+
+void Filter::Refresh(int entity) {
+    if (Matches(entity) == Contains(entity)) return;
+    if (walks_ > 0) {
+        // Sync looks at the records again when the walk ends, so only the final state counts.
+        deferred_.push_back(entity);
+    } else {
+        Sync(entity);
+    }
+}
+
+void Filter::Sync(int entity) {
+    const bool matches = Matches(entity);
+    const bool contains = Contains(entity);
+    if (matches && !contains) {
+        Insert(entity);
+    } else if (!matches && contains) {
+        Erase(entity);
+    }
+}
+
+void Filter::Insert(int entity) {
+    if (static_cast<std::size_t>(entity) >= indexOf_.size()) {
+        indexOf_.resize(static_cast<std::size_t>(entity) + 1, -1);
+    }
+    indexOf_[entity] = static_cast<int>(entities_.size());
+    entities_.push_back(entity);
+}
+
+void Filter::Erase(int entity) {
+    const int index = indexOf_[entity];
+    const int last = entities_.back();
+    entities_[index] = last;
+    indexOf_[last] = index;
+    entities_.pop_back();
+    indexOf_[entity] = -1;
+}
+
+void Filter::BeginWalk() {
+    ++walks_;
+    world_->BeginWalk();
+}
+
+void Filter::EndWalk() noexcept {
+    if (--walks_ == 0) {
+        for (int entity : deferred_) Sync(entity);
+        deferred_.clear();
+    }
+    world_->EndWalk();
+}
+
+}  // namespace engine::ecs
