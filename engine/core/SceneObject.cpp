@@ -114,6 +114,13 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
         children_.insert(children_.begin() + index, std::move(child));
 }
 
+SceneObject& SceneObject::AttachChild(std::unique_ptr<SceneObject> child) {
+    SceneObject& ref = *child;
+    AdoptChild(std::move(child), -1);
+    ref.RefreshActivation();
+    return ref;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (parent == parent_) return;
     for (SceneObject* p = parent; p; p = p->parent_)

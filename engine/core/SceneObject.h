@@ -49,6 +49,8 @@ public:
     // Moves this object under `parent` (null: to the root of its scene). With keepWorld the world
     // placement is kept, otherwise the local values are.
     void SetParent(SceneObject* parent, bool keepWorld = true);
+    // Takes ownership of a new child (last in sibling order) and runs the hooks it owes.
+    SceneObject& AttachChild(std::unique_ptr<SceneObject> child);
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

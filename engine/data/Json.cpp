@@ -1,0 +1,53 @@
+#include "engine/data/Json.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+float At(const Json& j, size_t i, float fallback) {
+    return j.size() > i ? j.at(i).get<float>() : fallback;
+}
+}  // namespace
+
+void from_json(const Json& j, Vec2& v) {
+    if (!j.is_array() || j.size() < 2) throw std::invalid_argument("expected [x, y]");
+    v = {At(j, 0, 0), At(j, 1, 0)};
+}
+
+void from_json(const Json& j, Vec3& v) {
+    if (!j.is_array() || j.size() < 3) throw std::invalid_argument("expected [x, y, z]");
+    v = {At(j, 0, 0), At(j, 1, 0), At(j, 2, 0)};
+}
+
+void from_json(const Json& j, Quat& q) {
+    if (j.is_array() && j.size() == 3) {
+        q = Quat::Euler(At(j, 0, 0), At(j, 1, 0), At(j, 2, 0));
+        return;
+    }
+    throw std::invalid_argument("expected Euler angles [x, y, z] in degrees");
+}
+
+void from_json(const Json& j, Color& c) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s.size() != 7 && s.size() != 9) throw std::invalid_argument("expected #RRGGBB or #RRGGBBAA");
+        if (s[0] != '#') throw std::invalid_argument("expected #RRGGBB or #RRGGBBAA");
+        auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+        return;
+    }
+    if (!j.is_array() || j.size() < 3) throw std::invalid_argument("expected [r, g, b, a] or #RRGGBB");
+    c = {At(j, 0, 0), At(j, 1, 0), At(j, 2, 0), At(j, 3, 1)};
+}
+
+void to_json(Json& j, const Vec2& v) { j = Json::array({v.x, v.y}); }
+void to_json(Json& j, const Vec3& v) { j = Json::array({v.x, v.y, v.z}); }
+void to_json(Json& j, const Quat& q) {
+    Vec3 e = q.EulerAngles();
+    j = Json::array({e.x, e.y, e.z});
+}
+void to_json(Json& j, const Color& c) { j = Json::array({c.r, c.g, c.b, c.a}); }
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "engine/data/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string JoinPath(const std::string& where, const std::string& name) {
+    return where.empty() ? name : where + "/" + name;
+}
+
+// Keys an object entry may carry besides its components' data.
+bool IsObjectKey(const std::string& key, bool instance) {
+    static const char* common[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                                   "children", "comment"};
+    for (auto* k : common)
+        if (key == k) return true;
+    return instance && (key == "template" || key == "overrides");
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {}
+
+std::filesystem::path Resources::DefaultDataRoot() {
+    if (const char* env = std::getenv("RESTAURANT_DATA_DIR"); env && *env) return env;
+    return std::filesystem::path(RESTAURANT_SOURCE_DIR) / "data";
+}
+
+Resources& Resources::Current() {
+    Application& app = Application::Current();
+    if (auto* r = app.TryGetService<Resources>()) return *r;
+    app.SetService(std::make_shared<Resources>());
+    return app.GetService<Resources>();
+}
+
+void Resources::InstallSceneBuilder(Application& app) {
+    app.Scenes().SetBuilder([](Scene& scene) { Resources::Current().BuildScene(scene); });
+}
+
+std::filesystem::path Resources::ResourceFile(const std::string& path) const {
+    return dataRoot_ / "Resources" / (path + ".json");
+}
+
+std::filesystem::path Resources::SceneFile(const std::string& name) const {
+    return dataRoot_ / "Scenes" / (name + ".json");
+}
+
+bool Resources::Exists(const std::string& path) const { return std::filesystem::exists(ResourceFile(path)); }
+
+std::optional<std::string> Resources::TryLoadText(const std::string& path) {
+    // Paths come from data and code, never from outside input; still, refuse to leave the folder.
+    if (path.find("..") != std::string::npos) return std::nullopt;
+    return ReadFile(ResourceFile(path));
+}
+
+std::shared_ptr<const Json> Resources::TryLoadJson(const std::string& path) {
+    if (auto it = json_.find(path); it != json_.end()) return it->second;
+    auto text = TryLoadText(path);
+    if (!text) return nullptr;
+    auto doc = std::make_shared<Json>(Json::parse(*text, nullptr, false));
+    if (doc->is_discarded()) throw DataError(ResourceFile(path).string() + ": not valid JSON");
+    json_[path] = doc;
+    return doc;
+}
+
+// [SECTION] templates
+
+std::shared_ptr<const Template> Resources::TryLoadTemplate(const std::string& path) {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+    auto json = TryLoadJson(path);
+    if (!json) return nullptr;
+    auto t = std::make_shared<Template>();
+    t->path = path;
+    t->file = ResourceFile(path).string();
+    t->root = *json;
+    t->name = json->value("name", std::filesystem::path(path).filename().string());
+    templates_[path] = t;
+    return t;
+}
+
+SceneObject* Resources::TryInstantiate(const std::string& path, SceneObject* parent) {
+    auto t = TryLoadTemplate(path);
+    if (!t) return nullptr;
+    Application& app = Application::Current();
+    ReadContext ctx(t->file);
+    Json instance = {{"template", path}};
+    app.SuspendLifecycle();
+    std::unique_ptr<SceneObject> object;
+    try {
+        object = BuildTemplateInstance(instance, ctx);
+        ctx.ResolveReferences();
+    } catch (...) {
+        app.ResumeLifecycle();
+        throw;
+    }
+    SceneObject& ref = *object;
+    if (parent) {
+        parent->AttachChild(std::move(object));
+    } else {
+        Scene* scene = app.Scenes().ActiveScene();
+        if (!scene) scene = &app.Scenes().LoadEmptyScene("Untitled");
+        scene->AddRoot(std::move(object));
+    }
+    app.ResumeLifecycle();
+    ref.RefreshActivation();
+    return &ref;
+}
+
+SceneObject& Resources::Instantiate(const std::string& path, SceneObject* parent) {
+    if (SceneObject* o = TryInstantiate(path, parent)) return *o;
+    throw MissingResourceError(path);
+}
+
+// [SECTION] building objects
+
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("", "an object entry must be a JSON object");
+    if (j.contains("template")) return BuildTemplateInstance(j, ctx);
+    std::string previous = ctx.Where();
+    ctx.SetWhere(JoinPath(previous, j.value("name", std::string("GameObject"))));
+    auto object = std::make_unique<SceneObject>(j.value("name", std::string("GameObject")));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!IsObjectKey(it.key(), false)) ctx.Fail(it.key(), "unknown object key");
+    ApplyObjectProperties(j, *object, ctx, false);
+    if (j.contains("components")) AddComponents(j["components"], *object, ctx);
+    if (j.contains("children")) {
+        for (auto& child : j["children"]) object->AttachChild(BuildObject(child, ctx));
+    }
+    ctx.SetWhere(previous);
+    return object;
+}
+
+std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, ReadContext& ctx) {
+    std::string path = j.at("template").get<std::string>();
+    auto t = TryLoadTemplate(path);
+    if (!t) ctx.Fail("template", "missing template '" + path + "'");
+    if (++instanceDepth_ > 32) {
+        instanceDepth_ = 0;
+        ctx.Fail("template", "templates nest too deep (a template that contains itself?)");
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!IsObjectKey(it.key(), true)) ctx.Fail(it.key(), "unknown object key");
+
+    // The template's own content, read in its file and resolving references from its root.
+    std::string outerFile = ctx.File(), outerWhere = ctx.Where();
+    auto root = std::make_shared<SceneObject*>(nullptr);
+    ctx.SetFile(t->file);
+    ctx.SetWhere("");
+    ReadContext::Resolver inTemplate = [root](std::string_view p) -> SceneObject* {
+        if (!*root) return nullptr;
+        if (p == ".") return *root;
+        return (*root)->FindChild(p);
+    };
+    ctx.PushScope(inTemplate);
+    Json content = t->root;
+    content["name"] = t->name;
+    std::unique_ptr<SceneObject> object = BuildObject(content, ctx);
+    *root = object.get();
+    ctx.PopScope();
+    ctx.SetFile(outerFile);
+    ctx.SetWhere(JoinPath(outerWhere, j.value("name", t->name)));
+
+    // The instance's changes, read in the enclosing file and scope.
+    ApplyObjectProperties(j, *object, ctx, true);
+    if (j.contains("overrides")) {
+        // Overrides change the template's own objects, so their references start at its root too.
+        ctx.PushScope(inTemplate);
+        ApplyOverrides(j["overrides"], *object, ctx);
+        ctx.PopScope();
+    }
+    if (j.contains("components")) AddComponents(j["components"], *object, ctx);
+    if (j.contains("children"))
+        for (auto& child : j["children"]) object->AttachChild(BuildObject(child, ctx));
+    ctx.SetWhere(outerWhere);
+    --instanceDepth_;
+    return object;
+}
+
+void Resources::ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance) {
+    try {
+        if (isInstance && j.contains("name")) o.SetName(j["name"].get<std::string>());
+        if (j.contains("tag")) o.SetTag(j["tag"].get<std::string>());
+        if (j.contains("layer")) o.SetLayer(j["layer"].get<int>());
+        if (j.contains("active")) o.SetActive(j["active"].get<bool>());
+        if (j.contains("position")) o.GetTransform().SetLocalPosition(j["position"].get<Vec3>());
+        if (j.contains("rotation")) o.GetTransform().SetLocalRotation(j["rotation"].get<Quat>());
+        if (j.contains("scale")) o.GetTransform().SetLocalScale(j["scale"].get<Vec3>());
+    } catch (const DataError&) {
+        throw;
+    } catch (const std::exception& e) {
+        ctx.Fail("", e.what());
+    }
+}
+
+void Resources::AddComponents(const Json& list, SceneObject& o, ReadContext& ctx) {
+    if (!list.is_array()) ctx.Fail("components", "expected an array");
+    for (auto& c : list) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            ctx.Fail("components", "each component needs a \"type\"");
+        std::string type = c["type"].get<std::string>();
+        const ComponentTypes::Entry* entry = ComponentTypes::TryGet(type);
+        if (!entry) ctx.Fail("components", "unknown component type '" + type + "'");
+        auto component = entry->create();
+        std::string where = ctx.Where();
+        ctx.SetWhere(where + " [" + type + "]");
+        entry->read(c, *component, ctx);
+        ctx.SetWhere(where);
+        o.AttachComponent(std::move(component));
+    }
+}
+
+void Resources::ApplyOverrides(const Json& overrides, SceneObject& root, ReadContext& ctx) {
+    if (!overrides.is_object()) ctx.Fail("overrides", "expected an object of paths");
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        SceneObject* target = it.key().empty() ? &root : root.FindChild(it.key());
+        if (!target) ctx.Fail("overrides", "no object at path '" + it.key() + "' in the template");
+        const Json& change = it.value();
+        std::string where = ctx.Where();
+        ctx.SetWhere(JoinPath(where, it.key()));
+        for (auto k = change.begin(); k != change.end(); ++k)
+            if (k.key() != "components" && !IsObjectKey(k.key(), false)) ctx.Fail(k.key(), "unknown override key");
+        ApplyObjectProperties(change, *target, ctx, true);
+        if (change.contains("components")) {
+            for (auto c = change["components"].begin(); c != change["components"].end(); ++c) {
+                const ComponentTypes::Entry* entry = ComponentTypes::TryGet(c.key());
+                if (!entry) ctx.Fail("components", "unknown component type '" + c.key() + "'");
+                Component* component = entry->find(*target);
+                if (!component) ctx.Fail("components", "the object has no " + c.key() + " to override");
+                entry->read(c.value(), *component, ctx);
+            }
+        }
+        ctx.SetWhere(where);
+    }
+}
+
+void Resources::BuildScene(Scene& scene) {
+    std::filesystem::path file = SceneFile(scene.Name());
+    auto text = ReadFile(file);
+    if (!text) throw MissingResourceError("Scenes/" + scene.Name());
+    Json doc = Json::parse(*text, nullptr, false);
+    if (doc.is_discarded()) throw DataError(file.string() + ": not valid JSON");
+    ReadContext ctx(file.string());
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        ctx.Fail("objects", "a scene file needs an \"objects\" array");
+    ctx.PushScope([&scene](std::string_view p) -> SceneObject* {
+        size_t slash = p.find('/');
+        std::string_view first = p.substr(0, slash);
+        for (SceneObject* r : scene.Roots())
+            if (r->Name() == first) return slash == std::string_view::npos ? r : r->FindChild(p.substr(slash + 1));
+        return nullptr;
+    });
+    for (auto& o : doc["objects"]) scene.AddRoot(BuildObject(o, ctx));
+    ctx.ResolveReferences();
+    ctx.PopScope();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/sdk/SdkSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+SdkSettings SdkSettings::Load(const std::filesystem::path& file) {
+    SdkSettings settings;
+    std::ifstream in(file);
+    if (!in) {
+        Log::Warning("Outside-service settings not found: " + file.string());
+        return settings;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("Outside-service settings " + file.string() + " are not valid JSON: " + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error("Outside-service settings " + file.string() + " must be an object");
+    auto read = [&](const char* key, std::string& into) {
+        auto it = doc.find(key);
+        if (it == doc.end()) return;
+        if (!it->is_string()) throw std::runtime_error("Outside-service settings " + file.string() + ": \"" + key + "\" must be text");
+        into = it->get<std::string>();
+    };
+    read("mediationSdkKey", settings.mediationSdkKey);
+    read("rewardedAdUnitId", settings.rewardedAdUnitId);
+    read("designAnalyticsGameKey", settings.designAnalyticsGameKey);
+    read("designAnalyticsSecretKey", settings.designAnalyticsSecretKey);
+    read("attributionAppToken", settings.attributionAppToken);
+    read("socialAppId", settings.socialAppId);
+    read("inSceneAdsApiKey", settings.inSceneAdsApiKey);
+    std::string remote;
+    read("remoteConfigFile", remote);
+    if (!remote.empty()) {
+        std::filesystem::path path(remote);
+        settings.remoteConfigFile = path.is_absolute() ? path : file.parent_path() / path;
+    }
+    return settings;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+enum class SeatKind { Plain, Pool, Hotel };
+
+struct Seat : Component {
+    Ref<SceneObject> partner;
+    SeatKind kind = SeatKind::Plain;
+    int awakeCalls = 0;
+    bool partnerKnownAtAwake = false;
+    void Awake() override {
+        ++awakeCalls;
+        partnerKnownAtAwake = static_cast<bool>(partner);
+    }
+    static void Reflect(Fields<Seat>& f) { f.Field("partner", &Seat::partner).Field("kind", &Seat::kind); }
+};
+
+struct Linker : Component {
+    Ref<SceneObject> target;
+    Ref<Seat> seat;
+    static void Reflect(Fields<Linker>& f) { f.Field("target", &Linker::target).Field("seat", &Linker::seat); }
+};
+
+struct Spot {
+    int id = 0;
+    Vec3 at;
+    static void Reflect(Fields<Spot>& f) { f.Field("id", &Spot::id).Field("at", &Spot::at); }
+};
+
+struct Tuning {
+    float speed = 0;
+    SeatKind kind = SeatKind::Plain;
+    std::vector<int> costs;
+    std::vector<Spot> spots;
+    static void Reflect(Fields<Tuning>& f) {
+        f.Field("speed", &Tuning::speed).Field("kind", &Tuning::kind).Field("costs", &Tuning::costs).Field(
+            "spots", &Tuning::spots);
+    }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Enums::Register<SeatKind>({{"Plain", SeatKind::Plain}, {"Pool", SeatKind::Pool}, {"Hotel", SeatKind::Hotel}});
+        ComponentTypes::Register<Seat>("Seat");
+        ComponentTypes::Register<Linker>("Linker");
+        app.SetService(std::make_shared<Resources>(std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data"));
+        Resources::InstallSceneBuilder(app);
+    }
+    Application app;
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, TemplateInstancesResolveReferencesFromTheirRoot) {
+    SceneObject& a = Resources::Current().Instantiate("Prefabs/Table");
+    SceneObject& b = Resources::Current().Instantiate("Prefabs/Table");
+    EXPECT_EQ(a.Name(), "Table") << "copies carry the template's name";
+    Seat& chair1 = a.FindChild("Chair1")->GetComponent<Seat>();
+    EXPECT_EQ(chair1.partner.Get(), a.FindChild("Chair2")) << "references stay inside their own copy";
+    EXPECT_EQ(b.FindChild("Chair1")->GetComponent<Seat>().partner.Get(), b.FindChild("Chair2"));
+    EXPECT_TRUE(chair1.partnerKnownAtAwake) << "references are set before anything wakes";
+    EXPECT_EQ(chair1.awakeCalls, 1);
+    EXPECT_EQ(a.GetComponent<Seat>().kind, SeatKind::Pool);
+    EXPECT_FALSE(a.FindChild("Chair2")->GetComponent<Seat>().partner) << "an empty path is no reference";
+}
+
+TEST_F(ResourcesTest, SceneFileWithOverridesAndSceneReferences) {
+    app.Scenes().LoadScene("Cafe");
+    SceneObject* table = SceneObject::Find("Table1161");
+    ASSERT_NE(table, nullptr);
+    EXPECT_FLOAT_EQ(table->GetTransform().Position().x, 5);
+    SceneObject* chair2 = table->FindChild("Chair2");
+    EXPECT_FALSE(chair2->ActiveSelf());
+    Seat& seat2 = chair2->GetComponent<Seat>();
+    EXPECT_EQ(seat2.kind, SeatKind::Hotel);
+    EXPECT_EQ(seat2.partner.Get(), table->FindChild("Chair1")) << "override references resolve in the template";
+    Linker& linker = table->GetComponent<Linker>();
+    EXPECT_EQ(linker.target.Get(), SceneObject::Find("Floor"));
+    EXPECT_EQ(linker.seat.Get(), &table->FindChild("Chair1")->GetComponent<Seat>());
+    EXPECT_EQ(seat2.awakeCalls, 0) << "inactive objects do not wake";
+}
+
+TEST_F(ResourcesTest, NestedTemplatesAndTypedAssets) {
+    SceneObject& nested = Resources::Current().Instantiate("Prefabs/Nested");
+    SceneObject* inner = nested.FindChild("Inner/Chair1");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetComponent<Seat>().partner.Get(), nested.FindChild("Inner/Chair2"));
+
+    auto tuning = Resources::Current().Load<Tuning>("Configs/Tuning");
+    EXPECT_FLOAT_EQ(tuning->speed, 3.5f);
+    EXPECT_EQ(tuning->kind, SeatKind::Hotel);
+    EXPECT_EQ(tuning->costs, (std::vector<int>{10, 20, 30}));
+    ASSERT_EQ(tuning->spots.size(), 1u);
+    EXPECT_EQ(tuning->spots[0].at, (Vec3{1, 2, 3}));
+    EXPECT_EQ(Resources::Current().Load<Tuning>("Configs/Tuning"), tuning) << "assets load once";
+}
+
+TEST_F(ResourcesTest, MistakesAreReportedWithFileAndField) {
+    struct Case {
+        std::function<void()> load;
+        std::vector<std::string> fragments;
+    };
+    std::vector<Case> cases = {
+        {[] { Resources::Current().Instantiate("Prefabs/Broken"); }, {"Broken.json", "Broken [Seat]", "'capacity'", "no such field"}},
+        {[&] { app.Scenes().LoadScene("BadRef"); }, {"BadRef.json", "'target'", "no object at path 'Nowhere'"}},
+    };
+    for (auto& c : cases) {
+        try {
+            c.load();
+            ADD_FAILURE() << "expected a data error";
+        } catch (const DataError& e) {
+            for (auto& f : c.fragments) EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Resources::Current().TryInstantiate("Prefabs/Missing"), nullptr);
+    EXPECT_THROW(Resources::Current().Instantiate("Prefabs/Missing"), MissingResourceError);
+    EXPECT_THROW(app.Scenes().LoadScene("NoSuchScene"), MissingResourceError);
+    EXPECT_EQ(Resources::Current().TryLoadText("../../CMakeLists"), std::nullopt);
+}
