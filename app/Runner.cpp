@@ -1,0 +1,143 @@
+#include "app/Runner.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "app/TypeRegistration.h"
+#include "engine/data/Resources.h"
+#include "engine/data/RunReport.h"
+#include "engine/device/InputScript.h"
+#include "engine/device/Joystick.h"
+#include "engine/log/Log.h"
+#include "engine/log/Sinks.h"
+#include "engine/prefs/SaveFolder.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace restaurant {
+
+using namespace engine;
+
+const char* RunOptions::Usage() {
+    return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
+           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME]\n";
+}
+
+RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
+    RunOptions o;
+    auto value = [&](size_t& i) -> const std::string& {
+        if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value\n" + Usage());
+        return args[++i];
+    };
+    auto number = [&](size_t& i) {
+        const std::string& v = value(i);
+        try {
+            size_t used = 0;
+            double d = std::stod(v, &used);
+            if (used != v.size() || !(d >= 0)) throw std::invalid_argument(v);
+            return d;
+        } catch (const std::exception&) {
+            throw std::invalid_argument(args[i - 1] + " needs a non-negative number, not '" + v + "'\n" + Usage());
+        }
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") o.headless = true;
+        else if (a == "--seconds") o.seconds = number(i);
+        else if (a == "--frame-time") o.frameTime = static_cast<float>(number(i));
+        else if (a == "--save-dir") o.saveDir = value(i);
+        else if (a == "--input") o.inputFile = value(i);
+        else if (a == "--report") o.reportFile = value(i);
+        else if (a == "--data-dir") o.dataRoot = value(i);
+        else if (a == "--scene") o.firstScene = value(i);
+        else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
+    }
+    if (o.frameTime <= 0) throw std::invalid_argument(std::string("--frame-time must be above 0\n") + Usage());
+    return o;
+}
+
+Runner::Runner(RunOptions options) : options_(std::move(options)) {}
+
+Runner::~Runner() {
+    app_.reset();
+    for (auto& s : sinks_) Log::RemoveSink(std::static_pointer_cast<LogSink>(s));
+}
+
+std::string Runner::FirstScene() const {
+    if (!options_.firstScene.empty()) return options_.firstScene;
+    auto& resources = Resources::Current();
+    std::filesystem::path list = resources.DataRoot() / "Scenes" / "SceneList.json";
+    std::ifstream in(list);
+    if (!in) throw std::runtime_error("cannot read " + list.string());
+    Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty() ||
+        !doc["scenes"][0].is_string())
+        throw DataError(list.string() + ": field 'scenes': expected a list of scene names");
+    return doc["scenes"][0].get<std::string>();
+}
+
+void Runner::Boot() {
+    SaveFolder folder = SaveFolder::Resolve(options_.saveDir);
+    folder.EnsureExists();
+    saveDir_ = folder.Root();
+
+    auto terminal = std::make_shared<TerminalSink>();
+    auto file = std::make_shared<FileSink>(saveDir_ / "restaurant.log");
+    Log::AddSink(terminal);
+    Log::AddSink(file);
+    sinks_ = {terminal, file};
+
+    app_ = std::make_unique<Application>();
+    Application& app = *app_;
+    app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
+    Resources::InstallSceneBuilder(app);
+
+    std::shared_ptr<PreferenceStore> prefs = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
+    app.SetService<PreferenceStore>(prefs);
+    app.AddFrameHook(FramePhase::EndOfFrame, [prefs] { prefs->CommitFrame(); });
+    app.AddPauseListener([prefs](bool paused) {
+        if (paused) prefs->Save();
+    });
+    app.AddQuitListener([prefs] { prefs->Save(); });
+
+    app.GetOrAddService<Joystick>();
+    if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr);
+
+    RegisterTypes();
+    app.Scenes().LoadScene(FirstScene());
+}
+
+bool Runner::Step() {
+    Application& app = *app_;
+    double realLimit = options_.realSecondsLimit > 0 ? options_.realSecondsLimit : options_.seconds * 10 + 60;
+    const Time& time = app.GetTime();
+    if (app.QuitRequested() || time.time >= options_.seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    app.Tick(options_.frameTime);
+    return true;
+}
+
+void Runner::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    Application& app = *app_;
+    app.Quit();
+    const Time& time = app.GetTime();
+    RunReport& report = RunReport::Current();
+    report.Set("frames", time.frameCount);
+    report.Set("gameSeconds", time.time);
+    report.Set("realSeconds", time.unscaledTime);
+    if (options_.reportFile) report.Write(*options_.reportFile);
+}
+
+int Runner::Run() {
+    if (!options_.headless) {
+        Log::Error("only --headless runs are supported");
+        return 2;
+    }
+    Boot();
+    while (Step()) {
+    }
+    Finish();
+    return 0;
+}
+
+}  // namespace restaurant

@@ -1,0 +1,57 @@
+#pragma once
+// Boots the game and runs its frame loop. The executable and the end-to-end tests share it, so a
+// test runs exactly what a player's headless run does.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+
+namespace restaurant {
+
+struct RunOptions {
+    bool headless = false;
+    double seconds = 20;           // game seconds to run before quitting
+    double realSecondsLimit = 0;   // stop after this much real time even if the game is paused (0: 10 x seconds + 60)
+    float frameTime = 1.0f / 60.0f;
+    std::optional<std::filesystem::path> saveDir;
+    std::optional<std::filesystem::path> inputFile;
+    std::optional<std::filesystem::path> reportFile;
+    std::optional<std::filesystem::path> dataRoot;
+    std::string firstScene;        // empty: the first scene named in data/Scenes/SceneList.json
+
+    // Parses the command line; throws std::invalid_argument with a usage message on a mistake.
+    static RunOptions Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+class Runner {
+public:
+    explicit Runner(RunOptions options);
+    ~Runner();
+
+    engine::Application& App() { return *app_; }
+    const std::filesystem::path& SaveDir() const { return saveDir_; }
+
+    // Sets up the services and loads the first scene.
+    void Boot();
+    // Runs one frame; false once the run is over.
+    bool Step();
+    // Quits through the normal quit path and writes the report.
+    void Finish();
+    // Boot, step until done, finish. Returns the process exit code.
+    int Run();
+
+private:
+    std::string FirstScene() const;
+
+    RunOptions options_;
+    std::filesystem::path saveDir_;
+    std::unique_ptr<engine::Application> app_;
+    std::vector<std::shared_ptr<void>> sinks_;
+    bool finished_ = false;
+};
+
+}  // namespace restaurant

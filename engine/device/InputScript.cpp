@@ -1,0 +1,84 @@
+#include "engine/device/InputScript.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/device/Joystick.h"
+
+namespace engine {
+
+InputScript InputScript::Parse(const std::string& text, const std::string& sourceName) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    double last = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        InputCommand c;
+        std::string verb;
+        if (!(words >> c.time)) {
+            std::string rest;
+            if (std::istringstream(line) >> rest)
+                throw InputScriptError(sourceName + ":" + std::to_string(number) + ": expected a time");
+            continue;
+        }
+        auto fail = [&](const std::string& what) {
+            throw InputScriptError(sourceName + ":" + std::to_string(number) + ": " + what);
+        };
+        if (!(words >> verb)) fail("expected a command after the time");
+        if (c.time < last) fail("times must not go backwards");
+        last = c.time;
+        if (verb == "move" || verb == "tap") {
+            c.kind = verb == "move" ? InputCommand::Kind::Move : InputCommand::Kind::Tap;
+            if (!(words >> c.x >> c.y)) fail(verb + " needs two numbers");
+        } else if (verb == "release") {
+            c.kind = InputCommand::Kind::Release;
+        } else if (verb == "pause") {
+            c.kind = InputCommand::Kind::Pause;
+        } else if (verb == "resume") {
+            c.kind = InputCommand::Kind::Resume;
+        } else {
+            fail("unknown command '" + verb + "'");
+        }
+        std::string extra;
+        if (words >> extra) fail("unexpected '" + extra + "'");
+        script.commands_.push_back(c);
+    }
+    return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw InputScriptError("cannot read input script " + file.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    return Parse(s.str(), file.string());
+}
+
+void InputScript::Attach(Application& app, std::function<void(float, float)> onTap) {
+    auto state = std::make_shared<InputScript>(*this);
+    Application* target = &app;
+    app.AddFrameHook(FramePhase::BeginFrame, [state, target, onTap] {
+        double now = target->GetTime().unscaledTime;
+        Joystick& joystick = target->GetOrAddService<Joystick>();
+        while (state->next_ < state->commands_.size() && state->commands_[state->next_].time <= now) {
+            const InputCommand& c = state->commands_[state->next_++];
+            switch (c.kind) {
+                case InputCommand::Kind::Move: joystick.Set({c.x, c.y}); break;
+                case InputCommand::Kind::Release: joystick.Release(); break;
+                case InputCommand::Kind::Tap:
+                    if (onTap) onTap(c.x, c.y);
+                    break;
+                case InputCommand::Kind::Pause: target->Pause(true); break;
+                case InputCommand::Kind::Resume: target->Pause(false); break;
+            }
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Timed input for headless runs. One command per line; '#' starts a comment; times are seconds of
+// real (unscaled) time since the run started, so input keeps flowing while the game is paused.
+//
+//   0.5  move 0 1        joystick pushed straight up (forward, +Z in the world), length <= 1
+//   2.0  move -0.7 0.7   up and to the left
+//   3.5  release         joystick let go
+//   4.0  tap 540 960     a tap at a screen point in pixels
+//   9.0  pause           the application goes to the background
+//   9.5  resume          and comes back
+//
+// Lines must be in time order. A malformed line is an error naming the file and the line.
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application;
+
+struct InputCommand {
+    enum class Kind { Move, Release, Tap, Pause, Resume };
+    double time = 0;
+    Kind kind = Kind::Release;
+    float x = 0, y = 0;
+};
+
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class InputScript {
+public:
+    static InputScript Parse(const std::string& text, const std::string& sourceName = "input");
+    static InputScript Load(const std::filesystem::path& file);
+
+    const std::vector<InputCommand>& Commands() const { return commands_; }
+
+    // Plays the script into `app` from its BeginFrame hook: the joystick service and the pause state
+    // change directly; taps go to `onTap`.
+    void Attach(Application& app, std::function<void(float x, float y)> onTap);
+
+private:
+    std::vector<InputCommand> commands_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine

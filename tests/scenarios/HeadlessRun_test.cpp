@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Runner.h"
+#include "engine/data/Json.h"
+#include "engine/device/InputScript.h"
+#include "engine/device/Joystick.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("restaurant-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+Json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+}
+
+}  // namespace
+
+TEST(HeadlessRun, RunsTheFirstSceneForTheGivenGameSecondsAndReports) {
+    auto dir = FreshDir("run");
+    auto options = restaurant::RunOptions::Parse(
+        {"--headless", "--seconds", "3", "--save-dir", (dir / "save").string(), "--report", (dir / "r.json").string()});
+    restaurant::Runner runner(options);
+    EXPECT_EQ(runner.Run(), 0);
+    Json report = ReadJson(dir / "r.json");
+    EXPECT_EQ(report["frames"].get<int>(), 180);
+    EXPECT_NEAR(report["gameSeconds"].get<double>(), 3.0, 1e-3);
+    EXPECT_EQ(report["probe"]["updates"].get<int>(), 180);
+    EXPECT_EQ(report["probe"]["fixedSteps"].get<int>(), 150);
+    EXPECT_TRUE(std::filesystem::exists(dir / "save" / "preferences.sqlite"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRun, CommandLineMistakesAreRefused) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--seconds"}, {"--seconds", "ten"},
+                                          {"--seconds", "-1"}, {"--frame-time", "0"}, {"--what"}}) {
+        EXPECT_THROW(restaurant::RunOptions::Parse(args), std::invalid_argument) << args[0];
+    }
+}
+
+TEST(InputScript, ParsesCommandsAndRejectsMistakesWithTheLine) {
+    auto script = InputScript::Parse("# walk\n0.5 move 0 1\n1 release  # stop\n\n2 tap 10 20\n3 pause\n4 resume\n");
+    ASSERT_EQ(script.Commands().size(), 5u);
+    EXPECT_EQ(script.Commands()[0].kind, InputCommand::Kind::Move);
+    EXPECT_FLOAT_EQ(script.Commands()[2].y, 20);
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    for (Case c : {Case{"1 jump", "in:1: unknown command 'jump'"}, Case{"1 move 1", "in:1: move needs two numbers"},
+                   Case{"2 release\n1 release", "in:2: times must not go backwards"},
+                   Case{"move 1 1", "in:1: expected a time"}, Case{"1 release now", "in:1: unexpected 'now'"}}) {
+        try {
+            InputScript::Parse(c.text, "in");
+            ADD_FAILURE() << c.text;
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
+    Application app;
+    InputScript::Parse("0.1 move 0 1\n0.3 pause\n0.5 resume\n0.6 release\n").Attach(app, nullptr);
+    Joystick& joystick = app.GetOrAddService<Joystick>();
+    std::vector<std::pair<bool, bool>> seen;  // touched, paused
+    for (int i = 0; i < 8; ++i) {
+        app.Tick(0.1f);
+        seen.emplace_back(joystick.IsTouched(), app.IsPaused());
+    }
+    // Frame i runs at real time 0.1 * (i + 1): a command applies in the first frame that reaches its time.
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {true, true}, {true, true},
+                                                        {true, false}, {false, false}, {false, false}, {false, false}}));
+}
