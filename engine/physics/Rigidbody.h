@@ -1,0 +1,39 @@
+#pragma once
+// A light body: no gravity and no collision response. Each fixed step, after every FixedUpdate, the
+// physics world moves a non-kinematic body by velocity × the fixed step; a kinematic body ignores its
+// velocity and moves only through MovePosition (applied at the next fixed step) or its transform.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Rigidbody : public Component {
+public:
+    ~Rigidbody() override;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+    // World units per second.
+    Vec3 Velocity() const { return velocity_; }
+    void SetVelocity(Vec3 velocity) { velocity_ = velocity; }
+    bool IsKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic) { kinematic_ = kinematic; }
+    // The world position the body takes at the next fixed step, whatever its velocity.
+    void MovePosition(Vec3 position);
+
+    // Called by the physics world once per fixed step.
+    void Integrate(float dt);
+
+private:
+    friend class PhysicsWorld;
+    Vec3 velocity_{};
+    bool kinematic_ = false;
+    bool hasTarget_ = false;
+    Vec3 target_{};
+    PhysicsWorld* world_ = nullptr;
+};
+
+}  // namespace engine

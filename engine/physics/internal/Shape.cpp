@@ -1,0 +1,270 @@
+#include "engine/physics/internal/Shape.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine::detail {
+
+namespace {
+
+float Component(Vec3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+void BoxAxes(const Shape& box, Vec3 axes[3]) {
+    axes[0] = box.rotation * Vec3::Right();
+    axes[1] = box.rotation * Vec3::Up();
+    axes[2] = box.rotation * Vec3::Forward();
+}
+
+float PointBoxDistanceSq(Vec3 p, const Shape& box) {
+    Vec3 local = box.rotation.Inverse() * (p - box.center);
+    auto excess = [](float v, float h) {
+        float a = std::fabs(v) - h;
+        return a > 0 ? a * a : 0.0f;
+    };
+    return excess(local.x, box.halfExtents.x) + excess(local.y, box.halfExtents.y) +
+           excess(local.z, box.halfExtents.z);
+}
+
+Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
+    Vec3 ab = b - a;
+    float len2 = ab.SqrLength();
+    if (len2 < 1e-12f) return a;
+    float t = std::clamp(Vec3::Dot(p - a, ab) / len2, 0.0f, 1.0f);
+    return a + ab * t;
+}
+
+float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = d1.SqrLength(), e = d2.SqrLength(), f = Vec3::Dot(d2, r);
+    float s = 0, t = 0;
+    constexpr float eps = 1e-12f;
+    if (a <= eps && e <= eps) return r.SqrLength();
+    if (a <= eps) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = Vec3::Dot(d1, r);
+        if (e <= eps) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = Vec3::Dot(d1, d2);
+            float denom = a * e - b * b;
+            s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).SqrLength();
+}
+
+// The squared distance from a box to the points of a segment is convex along it, so a ternary search
+// finds its minimum without the many special cases of an exact segment-box routine.
+float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box) {
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        if (PointBoxDistanceSq(Vec3::Lerp(a, b, m1), box) <= PointBoxDistanceSq(Vec3::Lerp(a, b, m2), box))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return PointBoxDistanceSq(Vec3::Lerp(a, b, (lo + hi) * 0.5f), box);
+}
+
+bool BoxBoxOverlap(const Shape& a, const Shape& b) {
+    Vec3 axA[3], axB[3];
+    BoxAxes(a, axA);
+    BoxAxes(b, axB);
+    Vec3 d = b.center - a.center;
+    auto separated = [&](Vec3 axis) {
+        if (axis.SqrLength() < 1e-10f) return false;  // parallel edges: covered by the face axes
+        float ra = 0, rb = 0;
+        for (int k = 0; k < 3; ++k) {
+            ra += Component(a.halfExtents, k) * std::fabs(Vec3::Dot(axA[k], axis));
+            rb += Component(b.halfExtents, k) * std::fabs(Vec3::Dot(axB[k], axis));
+        }
+        return std::fabs(Vec3::Dot(d, axis)) > ra + rb + 1e-6f;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (separated(axA[i]) || separated(axB[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (separated(Vec3::Cross(axA[i], axB[j]))) return false;
+    return true;
+}
+
+bool Overlap(const Shape& a, const Shape& b) {
+    using K = ShapeKind;
+    float r = a.radius + b.radius;
+    switch (a.kind) {
+        case K::Sphere:
+            switch (b.kind) {
+                case K::Sphere: return (a.center - b.center).SqrLength() <= r * r;
+                case K::Box: return PointBoxDistanceSq(a.center, b) <= a.radius * a.radius;
+                case K::Capsule:
+                    return (a.center - ClosestOnSegment(a.center, b.segmentA, b.segmentB)).SqrLength() <= r * r;
+            }
+            break;
+        case K::Capsule:
+            switch (b.kind) {
+                case K::Capsule:
+                    return SegmentSegmentDistanceSq(a.segmentA, a.segmentB, b.segmentA, b.segmentB) <= r * r;
+                case K::Box: return SegmentBoxDistanceSq(a.segmentA, a.segmentB, b) <= a.radius * a.radius;
+                case K::Sphere: return Overlap(b, a);
+            }
+            break;
+        case K::Box:
+            if (b.kind == K::Box) return BoxBoxOverlap(a, b);
+            return Overlap(b, a);
+    }
+    return false;
+}
+
+float SafeRatio(float v, float size) { return std::fabs(size) > 1e-9f ? v / size + 0.5f : 0.5f; }
+
+bool RaycastBox(const Shape& box, Vec3 origin, Vec3 dir, float maxDistance, ShapeRayHit& hit) {
+    Quat inv = box.rotation.Inverse();
+    Vec3 o = inv * (origin - box.center);
+    Vec3 d = inv * dir;
+    float tmin = -std::numeric_limits<float>::infinity();
+    float tmax = std::numeric_limits<float>::infinity();
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        float oi = Component(o, i), di = Component(d, i), hi = Component(box.halfExtents, i);
+        if (std::fabs(oi) > hi) inside = false;
+        if (std::fabs(di) < 1e-9f) {
+            if (std::fabs(oi) > hi) return false;
+            continue;
+        }
+        float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (inside || axis < 0 || tmin < 0 || tmin > maxDistance) return false;
+    Vec3 n{};
+    float sign = Component(d, axis) > 0 ? -1.0f : 1.0f;
+    (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
+    Vec3 p = o + d * tmin;
+    Vec3 size = box.halfExtents * 2.0f;
+    if (axis == 1)
+        hit.textureCoord = {SafeRatio(p.x, size.x), SafeRatio(p.z, size.z)};
+    else if (axis == 0)
+        hit.textureCoord = {SafeRatio(p.z, size.z), SafeRatio(p.y, size.y)};
+    else
+        hit.textureCoord = {SafeRatio(p.x, size.x), SafeRatio(p.y, size.y)};
+    hit.distance = tmin;
+    hit.normal = box.rotation * n;
+    return true;
+}
+
+bool RaycastSphere(Vec3 center, float radius, Vec3 origin, Vec3 dir, float maxDistance, float& t) {
+    Vec3 oc = origin - center;
+    float c = oc.SqrLength() - radius * radius;
+    if (c <= 0) return false;
+    float b = Vec3::Dot(oc, dir);
+    float h = b * b - c;
+    if (h < 0) return false;
+    t = -b - std::sqrt(h);
+    return t >= 0 && t <= maxDistance;
+}
+
+bool RaycastCapsule(const Shape& cap, Vec3 origin, Vec3 dir, float maxDistance, ShapeRayHit& hit) {
+    Vec3 pa = cap.segmentA, pb = cap.segmentB;
+    float r = cap.radius;
+    if ((origin - ClosestOnSegment(origin, pa, pb)).SqrLength() <= r * r) return false;
+    float t = -1;
+    Vec3 ba = pb - pa, oa = origin - pa;
+    float baba = ba.SqrLength();
+    if (baba < 1e-12f) {
+        if (!RaycastSphere(pa, r, origin, dir, maxDistance, t)) return false;
+    } else {
+        // Infinite cylinder first; a hit beyond the segment's ends falls to the cap sphere there.
+        float bard = Vec3::Dot(ba, dir), baoa = Vec3::Dot(ba, oa);
+        float rdoa = Vec3::Dot(dir, oa), oaoa = oa.SqrLength();
+        float a = baba - bard * bard;
+        float b = baba * rdoa - baoa * bard;
+        float c = baba * oaoa - baoa * baoa - r * r * baba;
+        float h = b * b - a * c;
+        bool found = false;
+        if (a > 1e-9f && h >= 0) {
+            float tc = (-b - std::sqrt(h)) / a;
+            float y = baoa + tc * bard;
+            if (y > 0 && y < baba) {
+                t = tc;
+                found = true;
+            }
+        }
+        if (!found) {
+            float ta = 0, tb = 0;
+            bool ha = RaycastSphere(pa, r, origin, dir, maxDistance, ta);
+            bool hb = RaycastSphere(pb, r, origin, dir, maxDistance, tb);
+            if (!ha && !hb) return false;
+            t = ha && hb ? std::min(ta, tb) : (ha ? ta : tb);
+        }
+        if (t < 0 || t > maxDistance) return false;
+    }
+    Vec3 p = origin + dir * t;
+    hit.distance = t;
+    hit.normal = (p - ClosestOnSegment(p, pa, pb)).Normalized();
+    hit.textureCoord = {};
+    return true;
+}
+
+}  // namespace
+
+Bounds ShapeBounds(const Shape& s) {
+    switch (s.kind) {
+        case ShapeKind::Box: {
+            Vec3 axes[3];
+            BoxAxes(s, axes);
+            Vec3 e{};
+            for (int k = 0; k < 3; ++k) {
+                float h = Component(s.halfExtents, k);
+                e += Vec3{std::fabs(axes[k].x), std::fabs(axes[k].y), std::fabs(axes[k].z)} * h;
+            }
+            return {s.center, e};
+        }
+        case ShapeKind::Sphere: return {s.center, Vec3::One() * s.radius};
+        case ShapeKind::Capsule: {
+            Vec3 lo{std::min(s.segmentA.x, s.segmentB.x), std::min(s.segmentA.y, s.segmentB.y),
+                    std::min(s.segmentA.z, s.segmentB.z)};
+            Vec3 hi{std::max(s.segmentA.x, s.segmentB.x), std::max(s.segmentA.y, s.segmentB.y),
+                    std::max(s.segmentA.z, s.segmentB.z)};
+            Vec3 r = Vec3::One() * s.radius;
+            return Bounds::FromMinMax(lo - r, hi + r);
+        }
+    }
+    return {};
+}
+
+bool ShapesOverlap(const Shape& a, const Shape& b) { return Overlap(a, b); }
+
+bool RaycastShape(const Shape& s, Vec3 origin, Vec3 direction, float maxDistance, ShapeRayHit& hit) {
+    switch (s.kind) {
+        case ShapeKind::Box: return RaycastBox(s, origin, direction, maxDistance, hit);
+        case ShapeKind::Capsule: return RaycastCapsule(s, origin, direction, maxDistance, hit);
+        case ShapeKind::Sphere: {
+            float t = 0;
+            if (!RaycastSphere(s.center, s.radius, origin, direction, maxDistance, t)) return false;
+            Vec3 n = (origin + direction * t - s.center).Normalized();
+            hit.distance = t;
+            hit.normal = n;
+            hit.textureCoord = {0.5f + std::atan2(n.x, n.z) / (2 * kPi), 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / kPi};
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine::detail
