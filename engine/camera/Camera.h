@@ -2,8 +2,11 @@
 // A camera: looks along its object's forward (+Z) axis with +Y up, never scaled. Viewport points
 // run from (0, 0) at the bottom left to (1, 1) at the top right; screen points are the same in
 // pixels; z is the distance in front of the camera along its forward axis, in world units.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -11,6 +14,8 @@ class Camera : public Component {
 public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height, world units (orthographic)
+    // Cameras drawn over this one (a dialog camera over the level's main camera), in draw order.
+    std::vector<Ref<Camera>> overlayStack;
     float fieldOfView = 60;      // vertical, degrees (perspective)
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
