@@ -154,6 +154,17 @@ public:
         };
         return *this;
     }
+    // A field written through a setter of T (or of a base).
+    template <class V, class C>
+    Fields& Setter(const std::string& name, void (C::*set)(V)) {
+        static_assert(std::is_base_of_v<C, T>, "the setter must belong to the type or a base");
+        readers_[name] = [set, name](const Json& j, T& obj, ReadContext& ctx) {
+            std::decay_t<V> value{};
+            FieldCodec<std::decay_t<V>>::Read(j, value, ctx, name);
+            (static_cast<C&>(obj).*set)(value);
+        };
+        return *this;
+    }
     // A field read through a custom function.
     Fields& Custom(const std::string& name, Reader reader) {
         readers_[name] = std::move(reader);
@@ -216,6 +227,20 @@ public:
         Entries()[name] = std::move(e);
     }
     static const Entry* TryGet(const std::string& name);
+    // For types that cannot carry a Reflect of their own (engine components): the fields are listed here.
+    template <class T>
+    static void Register(const std::string& name, const std::function<void(Fields<T>&)>& describe) {
+        auto fields = std::make_shared<Fields<T>>();
+        describe(*fields);
+        Entry e;
+        e.name = name;
+        e.create = [] { return std::make_unique<T>(); };
+        e.read = [fields](const Json& j, Component& c, ReadContext& ctx) {
+            fields->ReadInto(j, static_cast<T&>(c), ctx, {"type"});
+        };
+        e.find = [](SceneObject& o) -> Component* { return o.TryGetComponent<T>(); };
+        Entries()[name] = std::move(e);
+    }
     static bool Has(const std::string& name) { return TryGet(name) != nullptr; }
 
 private:

@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Lets templates name "Animator", "ParticleSystem" and "Renderer".
+void RegisterAnimTypes();
+}  // namespace engine
