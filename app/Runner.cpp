@@ -12,6 +12,7 @@
 #include "engine/log/Sinks.h"
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/services/SdkClients.h"
 
 namespace restaurant {
 
@@ -19,7 +20,7 @@ using namespace engine;
 
 const char* RunOptions::Usage() {
     return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
-           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME]\n";
+           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -49,6 +50,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--report") o.reportFile = value(i);
         else if (a == "--data-dir") o.dataRoot = value(i);
         else if (a == "--scene") o.firstScene = value(i);
+        else if (a == "--settings") o.settingsFile = value(i);
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
     if (o.frameTime <= 0) throw std::invalid_argument(std::string("--frame-time must be above 0\n") + Usage());
@@ -103,6 +105,9 @@ void Runner::Boot() {
     if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr);
 
     RegisterTypes();
+    SdkClients::Install(app, saveDir_,
+                        options_.settingsFile ? *options_.settingsFile
+                                              : Resources::Current().ResourceFile("Settings/SdkSettings"));
     app.Scenes().LoadScene(FirstScene());
 }
 

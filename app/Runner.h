@@ -20,6 +20,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> inputFile;
     std::optional<std::filesystem::path> reportFile;
     std::optional<std::filesystem::path> dataRoot;
+    // The outside-service settings and keys; default: Settings/SdkSettings in the resource folder.
+    std::optional<std::filesystem::path> settingsFile;
     std::string firstScene;        // empty: the first scene named in data/Scenes/SceneList.json
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.

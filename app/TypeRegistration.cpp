@@ -1,12 +1,12 @@
 #include "app/TypeRegistration.h"
 
-#include "app/LoopProbe.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/data/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/framework/GameTypes.h"
 
 namespace restaurant {
 
@@ -16,7 +16,7 @@ void RegisterTypes() {
     engine::RegisterCameraTypes();
     engine::RegisterUiTypes();
     engine::RegisterAudioTypes();
-    engine::ComponentTypes::Register<LoopProbe>("LoopProbe");
+    RegisterGameTypes();
 }
 
 }  // namespace restaurant

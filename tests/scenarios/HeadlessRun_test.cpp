@@ -35,8 +35,7 @@ TEST(HeadlessRun, RunsTheFirstSceneForTheGivenGameSecondsAndReports) {
     Json report = ReadJson(dir / "r.json");
     EXPECT_EQ(report["frames"].get<int>(), 180);
     EXPECT_NEAR(report["gameSeconds"].get<double>(), 3.0, 1e-3);
-    EXPECT_EQ(report["probe"]["updates"].get<int>(), 180);
-    EXPECT_EQ(report["probe"]["fixedSteps"].get<int>(), 150);
+    EXPECT_EQ(report["boot"]["completedSteps"][0], "InitGlobalGameSettings") << "the first scene's boot object ran";
     EXPECT_TRUE(std::filesystem::exists(dir / "save" / "preferences.sqlite"));
     std::filesystem::remove_all(dir);
 }

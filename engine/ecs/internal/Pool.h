@@ -92,7 +92,7 @@ public:
     T& Emplace(int entity) {
         const int slot = Attach(entity, nextSlot_);
         if (static_cast<std::size_t>(slot) / kPageSize >= pages_.size()) {
-            pages_.push_back(std::unique_ptr<T[]>(new T[kPageSize]()));
+            pages_.push_back(std::make_unique<T[]>(kPageSize));
         }
         return At(slot);
     }

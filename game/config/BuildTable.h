@@ -1,0 +1,20 @@
+#pragma once
+// The build spots of a level (variants A and B per level), indexed by build id on first use.
+#include <unordered_map>
+#include <vector>
+
+#include "game/config/BuildConfig.h"
+
+class BuildTable {
+public:
+    std::vector<BuildConfig> allBuildConfigs;
+    std::unordered_map<int, const BuildConfig*> buildConfigDict;
+    bool IsInitialized = false;
+
+    // Indexes the rows by BuildID; an id listed twice is a data error.
+    void LoadBuildDict();
+    // Null after logging "Build:未能读取到{id}的配置" when no row has the id.
+    const BuildConfig* GetBuildConfig(int BuildID) const;
+
+    static void Reflect(engine::Fields<BuildTable>& f);
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The designer configuration assets of the current application, each read once from the resource
+// folder and shared by every reader. Assets stay writable because the tables build their id indexes
+// on first use and keep them with the asset, so every level that links a table shares its index.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/Application.h"
+#include "engine/data/DataError.h"
+#include "engine/data/ReadContext.h"
+#include "engine/data/Reflection.h"
+#include "engine/data/Resources.h"
+
+class ConfigAssets {
+public:
+    // The asset at `path` (no ".json"), or null when no file lies there. A file that does not match
+    // the type's fields is a DataError naming the file and the field.
+    template <class T>
+    static std::shared_ptr<T> TryLoad(const std::string& path) {
+        RegisterEnumNames();
+        auto& assets = engine::Application::Current().GetOrAddService<State>().assets;
+        std::string key = path + "#" + typeid(T).name();
+        if (auto it = assets.find(key); it != assets.end()) return std::static_pointer_cast<T>(it->second);
+        auto& resources = engine::Resources::Current();
+        auto json = resources.TryLoadJson(path);
+        if (!json) return nullptr;
+        auto asset = std::make_shared<T>();
+        engine::ReadContext ctx(resources.ResourceFile(path).string());
+        engine::FieldCodec<T>::Read(*json, *asset, ctx, "");
+        assets[key] = asset;
+        return asset;
+    }
+    // As TryLoad; a missing file throws engine::MissingResourceError.
+    template <class T>
+    static T& Load(const std::string& path) {
+        if (auto a = TryLoad<T>(path)) return *a;
+        throw engine::MissingResourceError(path);
+    }
+
+    // The enumeration names the assets are written with; done once per process.
+    static void RegisterEnumNames();
+
+private:
+    struct State {
+        std::unordered_map<std::string, std::shared_ptr<void>> assets;
+    };
+};
+
+// A link from one asset to another, written as the other's resource path ("" or null: no link). The
+// linked asset is read on first use; T may be incomplete where the link is declared.
+template <class T>
+class ConfigAsset {
+public:
+    ConfigAsset() = default;
+    explicit ConfigAsset(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    bool IsSet() const { return !path_.empty(); }
+    // Throws std::logic_error for an empty link and engine::MissingResourceError for a missing file.
+    T& Get() const {
+        if (!asset_) {
+            if (path_.empty()) throw std::logic_error(std::string("an empty asset link was read: ") + typeid(T).name());
+            asset_ = &ConfigAssets::Load<T>(path_);
+        }
+        return *asset_;
+    }
+
+private:
+    std::string path_;
+    mutable T* asset_ = nullptr;  // owned by the asset cache, which also owns the asset holding this link
+};
+
+namespace engine {
+template <class T>
+struct FieldCodec<ConfigAsset<T>> {
+    static void Read(const Json& j, ConfigAsset<T>& out, ReadContext& ctx, const std::string& field) {
+        if (j.is_null()) {
+            out = ConfigAsset<T>();
+            return;
+        }
+        if (!j.is_string()) ctx.Fail(field, "expected the resource path of an asset");
+        out = ConfigAsset<T>(j.get<std::string>());
+    }
+};
+}  // namespace engine

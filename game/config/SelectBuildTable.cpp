@@ -1,0 +1,76 @@
+#include "game/config/SelectBuildTable.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/data/DataError.h"
+#include "engine/log/Log.h"
+
+void SelectBuildConfig::LevelConfig::CellConfig::Reflect(engine::Fields<CellConfig>& f) {
+    f.Field("Icon", &CellConfig::Icon)
+        .Field("Type", &CellConfig::Type)
+        .Field("moneyMultiple", &CellConfig::moneyMultiple)
+        .Field("star", &CellConfig::star)
+        .Field("gemCount", &CellConfig::gemCount);
+}
+
+void SelectBuildConfig::LevelConfig::Reflect(engine::Fields<LevelConfig>& f) {
+    f.Field("buildLevel", &LevelConfig::buildLevel).Field("selectConfigList", &LevelConfig::selectConfigList);
+}
+
+const std::vector<SelectBuildConfig::LevelConfig::CellConfig>* SelectBuildConfig::GetCellConfigList(int buildLevel) const {
+    for (const LevelConfig& level : levelBuildConfigList)
+        if (level.buildLevel == buildLevel) return &level.selectConfigList;
+    return nullptr;
+}
+
+const SelectBuildConfig::LevelConfig::CellConfig* SelectBuildConfig::GetCellConfig(int buildLevel, int index) const {
+    const auto* cells = GetCellConfigList(buildLevel);
+    if (!cells || index < 0 || index >= static_cast<int>(cells->size())) return nullptr;
+    return &(*cells)[index];
+}
+
+void SelectBuildConfig::Reflect(engine::Fields<SelectBuildConfig>& f) {
+    f.Field("buildID", &SelectBuildConfig::buildID).Field("levelBuildConfigList", &SelectBuildConfig::levelBuildConfigList);
+}
+
+void SelectBuildTable::LoadDict() {
+    selectBuildConfigDict.clear();
+    for (const SelectBuildConfig& row : allSelectBuildConfigs)
+        if (!selectBuildConfigDict.emplace(row.buildID, &row).second)
+            throw engine::DataError("select build table: the build id " + std::to_string(row.buildID) + " has two rows");
+}
+
+const SelectBuildConfig* SelectBuildTable::GetBuildConfig(int BuildID) const {
+    auto it = selectBuildConfigDict.find(BuildID);
+    if (it != selectBuildConfigDict.end()) return it->second;
+    engine::Log::Error("SelectBuild:未能读取到" + std::to_string(BuildID) + " 的配置");
+    return nullptr;
+}
+
+int SelectBuildTable::GetLevelItemPriceMultiple(int buildID, int buildLevel, int index) const {
+    const SelectBuildConfig* build = GetBuildConfig(buildID);
+    const auto* cell = build ? build->GetCellConfig(buildLevel, index) : nullptr;
+    if (!cell)
+        throw std::out_of_range("select build " + std::to_string(buildID) + " has no cell " + std::to_string(index) +
+                                " at level " + std::to_string(buildLevel));
+    return cell->moneyMultiple;
+}
+
+int SelectBuildTable::GetMaxItemPriceMultiple(int buildID) const {
+    int sum = 0;
+    if (const SelectBuildConfig* build = GetBuildConfig(buildID)) {
+        for (const auto& level : build->levelBuildConfigList) {
+            int best = 0;
+            for (size_t i = 0; i < level.selectConfigList.size(); ++i)
+                best = i == 0 ? level.selectConfigList[i].moneyMultiple : std::max(best, level.selectConfigList[i].moneyMultiple);
+            sum += best;
+        }
+    }
+    engine::Log::Info("这个物品的物品价格倍数为:最大值" + std::to_string(sum));
+    return sum;
+}
+
+void SelectBuildTable::Reflect(engine::Fields<SelectBuildTable>& f) {
+    f.Field("allSelectBuildConfigs", &SelectBuildTable::allSelectBuildConfigs);
+}

@@ -1,0 +1,193 @@
+#include "game/framework/CurrencyDataModel.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "game/framework/Data.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/ModelManager.h"
+#include "game/framework/PlayerPrefs.h"
+#include "game/services/Analytics.h"
+#include "game/services/PlayerFacts.h"
+
+using Project::Analytics::Analytics;
+
+CurrencyDataModel& Data::Currency() { return ModelManager::GetModel<CurrencyDataModel>("default"); }
+
+namespace {
+
+// Fixed notation, a point, no grouping, and the shortest digits that read back to the same double,
+// whatever the device's language.
+std::string DecimalText(double value) {
+    char text[400];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(text, end);
+}
+
+template <class T>
+T ReadNumber(const std::string& key) {
+    std::string text = PlayerPrefs::GetString(key, "0");
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || (std::is_floating_point_v<T> && !std::isfinite(double(value)))) {
+        engine::Log::Error("Wallet: " + key + " holds an unreadable amount \"" + text + "\", read as 0");
+        return T{};
+    }
+    return value;
+}
+
+void SendZeroBalance(const std::string& kind) {
+    Analytics::DesignEvent(kind + ":Star_" + PlayerFacts::StarText());
+    Analytics::LogEvent(kind, {{"Level", PlayerFacts::Level()}, {"Star", PlayerFacts::StarText()}, {"ExpLevel", PlayerFacts::ExpLevel()}});
+}
+
+// The design path: category, ":Star_", three-digit stars, pool piece, source, number piece, amount.
+void SendChangeDesignEvent(const std::string& category, const std::string& poolPiece, const std::string& source,
+                           const std::string& numberPiece, const std::string& amountText, double amount) {
+    Analytics::DesignEvent(category + ":Star_" + PlayerFacts::StarText() + poolPiece + source + numberPiece + amountText, amount);
+}
+
+}  // namespace
+
+void CurrencyDataModel::Save() {
+    PlayerPrefs::SetString(CASH_KEY, DecimalText(cash));
+    PlayerPrefs::SetString(ACCUMULATED_MONEY_KEY, DecimalText(accumulatedMoney));
+    PlayerPrefs::SetString(GEM_KEY, DecimalText(gemCount));
+    PlayerPrefs::SetString(TICKET_KEY, std::to_string(ticketCount));
+    PlayerPrefs::SetString(ACCUMULATED_TICKETS_GAINED_KEY, std::to_string(accumulatedTicketsGained));
+    PlayerPrefs::SetString(ACCUMULATED_TICKETS_SPENT_KEY, std::to_string(accumulatedTicketsSpent));
+    PlayerPrefs::SetString(TOKEN_KEY, std::to_string(tokenCount));
+}
+
+void CurrencyDataModel::Load() {
+    cash = ReadNumber<double>(CASH_KEY);
+    accumulatedMoney = ReadNumber<double>(ACCUMULATED_MONEY_KEY);
+    // Gems are whole numbers; read as a double so that no stored count can overflow on the way back.
+    gemCount = ReadNumber<double>(GEM_KEY);
+    ticketCount = ReadNumber<int32_t>(TICKET_KEY);
+    accumulatedTicketsGained = ReadNumber<int32_t>(ACCUMULATED_TICKETS_GAINED_KEY);
+    accumulatedTicketsSpent = ReadNumber<int32_t>(ACCUMULATED_TICKETS_SPENT_KEY);
+    tokenCount = ReadNumber<int32_t>(TOKEN_KEY);
+}
+
+double CurrencyDataModel::AddCash(double add, const std::string&, const std::string&) {
+    cash += add;
+    accumulatedMoney += add;
+    Save();
+    onCashChange.Invoke(add);
+    EventCenter::Invoke("RefreshCurrency");
+    if (cash <= 0) SendZeroBalance("NoCoin");
+    return add;
+}
+
+void CurrencyDataModel::CostCash(double cost, const std::string& analyticsPointName, const std::string& pointInfo, bool needPointEvent) {
+    cash -= cost;
+    Save();
+    onCashChange.Invoke(-cost);
+    if (cash <= 0) SendZeroBalance("NoCoin");
+    if (needPointEvent) {
+        SendChangeDesignEvent(analyticsPointName, ":Money_spend_pool:", pointInfo, ":Money_spend_number", DecimalText(cost), cost);
+        Analytics::LogEvent(analyticsPointName, {{"Level", PlayerFacts::Level()},
+                                                 {"Star", PlayerFacts::StarText()},
+                                                 {"ExpLevel", PlayerFacts::ExpLevel()},
+                                                 {"Money_spend_pool", pointInfo},
+                                                 {"Money_spend_number", cost}});
+    }
+    EventCenter::Invoke("RefreshCurrency");
+}
+
+void CurrencyDataModel::AddGem(int32_t gemAdd, const std::string& message1, const std::string& message2) {
+    gemCount += gemAdd;
+    if (gemCount <= 0) SendZeroBalance("NoGem");
+    SendChangeDesignEvent(message1, ":Gem_gain_source:", message2, ":Gem_gain_number", std::to_string(gemAdd), gemAdd);
+    Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                   {"Star", PlayerFacts::StarCount()},
+                                   {"ExpLevel", PlayerFacts::ExpLevel()},
+                                   {"Gem_gain_source", message2},
+                                   {"Gem_gain_number", gemAdd}});
+    EventCenter::Invoke("RefreshCurrency");
+    Save();
+}
+
+void CurrencyDataModel::CostGem(int32_t costGem, const std::string& message1, const std::string& message2) {
+    if (gemCount < costGem) {
+        engine::Log::Error(std::to_string(costGem) + "大于当前钻石数量");
+        return;
+    }
+    gemCount -= costGem;
+    if (gemCount <= 0) Analytics::DesignEvent("NoGem:Star" + std::to_string(PlayerFacts::StarCount()));
+    SendChangeDesignEvent(message1, ":Gem_spend_pool:", message2, ":Gem_spend_number", std::to_string(costGem), costGem);
+    Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                   {"Star", PlayerFacts::StarText()},
+                                   {"Gem_spend_pool", message2},
+                                   {"Gem_spend_number", costGem}});
+    EventCenter::Invoke("RefreshCurrency");
+    Save();
+}
+
+void CurrencyDataModel::AddTickets(int32_t amount, const std::string& message1, const std::string& message2) {
+    ticketCount += amount;
+    accumulatedTicketsGained += amount;
+    engine::Log::Info("累计获得票券accumulatedTicketsGained:" + std::to_string(accumulatedTicketsGained));
+    onTicketChange.Invoke(amount);
+    EventCenter::Invoke("RefreshCurrency");
+    SendChangeDesignEvent(message1, ":Ticket_gain_source:", message2, ":Ticket_gain_number", std::to_string(amount), amount);
+    Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                   {"Star", PlayerFacts::StarText()},
+                                   {"Ticket_gain_source", message2},
+                                   {"Ticket_gain_number", amount}});
+    Save();
+}
+
+void CurrencyDataModel::CostTickets(int32_t amount, const std::string& message1, const std::string& message2) {
+    if (ticketCount < amount) {
+        engine::Log::Error(std::to_string(amount) + "超过当前票券数量。");
+    } else {
+        ticketCount -= amount;
+        accumulatedTicketsSpent += amount;
+        engine::Log::Info("累计使用票券accumulatedTicketsSpent:" + std::to_string(accumulatedTicketsSpent));
+        onTicketChange.Invoke(-amount);
+        EventCenter::Invoke("RefreshCurrency");
+        SendChangeDesignEvent(message1, ":Ticket_spend_pool:", message2, ":Ticket_spend_number", std::to_string(amount), amount);
+        Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                       {"Star", PlayerFacts::StarText()},
+                                       {"Ticket_spend_pool", message2},
+                                       {"Ticket_spend_number", amount}});
+    }
+    Save();
+}
+
+void CurrencyDataModel::AddToken(int32_t amount, const std::string& message1, const std::string& message2) {
+    tokenCount += amount;
+    onTokenChange.Invoke(amount);
+    if (tokenCount <= 0) SendZeroBalance("NoToken");
+    SendChangeDesignEvent(message1, ":Token_gain_source:", message2, ":Token_gain_number", std::to_string(amount), amount);
+    Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                   {"Star", PlayerFacts::StarText()},
+                                   {"ExpLevel", PlayerFacts::ExpLevel()},
+                                   {"Token_gain_source", message2},
+                                   {"Token_gain_number", amount}});
+    EventCenter::Invoke("RefreshCurrency");
+    EventCenter::Invoke("RefreshTokenCount");
+    Save();
+}
+
+void CurrencyDataModel::CostToken(int32_t cost, const std::string& message1, const std::string& message2, bool needPointEvent) {
+    tokenCount -= cost;
+    onTokenChange.Invoke(-static_cast<double>(cost));
+    if (tokenCount <= 0) SendZeroBalance("NoToken");
+    if (needPointEvent) {
+        SendChangeDesignEvent(message1, ":Token_spend_pool:", message2, ":Token_spend_number", std::to_string(cost), cost);
+        Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
+                                       {"Star", PlayerFacts::StarText()},
+                                       {"ExpLevel", PlayerFacts::ExpLevel()},
+                                       {"Token_spend_pool", message2},
+                                       {"Token_spend_number", cost}});
+    }
+    EventCenter::Invoke("RefreshCurrency");
+    EventCenter::Invoke("RefreshTokenCount");
+    Save();
+}

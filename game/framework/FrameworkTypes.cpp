@@ -1,0 +1,58 @@
+#include "game/framework/FrameworkTypes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GameManager.h"
+#include "game/framework/SFX.h"
+#include "game/framework/TimeTrigger.h"
+#include "game/framework/UIBase.h"
+#include "game/framework/UIManager.h"
+#include "game/services/GAPointManager.h"
+#include "game/ui/SettingCell_UI.h"
+#include "game/ui/SettingPanel.h"
+
+namespace {
+
+// Platform and neighbouring types keep a registration made by their owners.
+template <class T>
+void RegisterIfMissing(const char* name) {
+    if (!engine::ComponentTypes::Has(name)) engine::ComponentTypes::Register<T>(name);
+}
+
+}  // namespace
+
+void RegisterFrameworkTypes() {
+    using engine::ComponentTypes;
+    using engine::Enums;
+
+    RegisterIfMissing<engine::Canvas>("Canvas");
+    RegisterIfMissing<engine::CanvasGroup>("CanvasGroup");
+    RegisterIfMissing<engine::RectTransform>("RectTransform");
+    RegisterIfMissing<engine::Button>("Button");
+    RegisterIfMissing<engine::Toggle>("Toggle");
+    RegisterIfMissing<engine::Camera>("Camera");
+    RegisterIfMissing<engine::AudioSource>("AudioSource");
+    RegisterIfMissing<GAPointManager>("GAPointManager");
+
+    Enums::Register<UIPanelType>({{"Normal", UIPanelType::Normal}, {"Pop", UIPanelType::Pop}});
+    Enums::Register<Sound::SoundType>(Sound::TypeNames());
+    Enums::Register<SettingCellType>({{"Music", SettingCellType::Music},
+                                      {"Sound", SettingCellType::Sound},
+                                      {"Vibration", SettingCellType::Vibration}});
+
+    ComponentTypes::Register<UIBase>("UIBase");
+    ComponentTypes::Register<UIManager>("UIManager");
+    ComponentTypes::Register<AudioManager>("AudioManager");
+    ComponentTypes::Register<SFX>("SFX");
+    ComponentTypes::Register<TimeTrigger>("TimeTrigger");
+    ComponentTypes::Register<GameManager>("GameManager");
+    ComponentTypes::Register<SettingPanel>("SettingPanel");
+    ComponentTypes::Register<SettingCell_UI>("SettingCell_UI");
+}

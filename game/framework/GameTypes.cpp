@@ -1,0 +1,33 @@
+#include "game/framework/GameTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "game/framework/ABTestKey.h"
+#include "game/framework/Boot.h"
+#include "game/framework/FrameworkTypes.h"
+#include "game/framework/LevelLoading.h"
+#include "game/framework/LoadingPanelUI.h"
+#include "game/framework/SceneVariables.h"
+#include "game/progression/Area.h"
+#include "game/progression/AreaEnvSwitcher.h"
+#include "game/progression/AreaProp.h"
+#include "game/progression/RestaurantManager.h"
+#include "game/services/ServicesTypes.h"
+#include "game/simulation/SimulationTypes.h"
+#include "game/stations/ItemType.h"
+
+void RegisterGameTypes() {
+    using engine::ComponentTypes;
+    RegisterItemTypeNames();
+    RegisterAreaNames();
+    RegisterABTestEnumNames();
+    RegisterFrameworkTypes();
+    RegisterServicesTypes();
+    RegisterSimulationTypes();
+    ComponentTypes::Register<GameBoot::Boot>("GameBoot.Boot");
+    ComponentTypes::Register<LevelLoading>("LevelLoading");
+    ComponentTypes::Register<LoadingPanelUI>("LoadingPanelUI");
+    ComponentTypes::Register<SceneVariables>("SceneVariables");
+    ComponentTypes::Register<AreaProp>("AreaProp");
+    ComponentTypes::Register<AreaEnvSwitcher>("AreaEnvSwitcher");
+    ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers every game component and enum that scenes, templates and designer assets may name.
+void RegisterGameTypes();

@@ -1,0 +1,44 @@
+#pragma once
+// A scene component found in the loaded scenes, or created on a new object named after its type, on
+// first use.
+#include "engine/core/SceneObject.h"
+#include "engine/ecs/ComponentTypeName.h"
+#include "game/framework/SingletonRegistry.h"
+
+namespace Project {
+
+template <class T>
+class Singleton : public engine::Component {
+public:
+    static T& Instance() {
+        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        if (!slot) {
+            T* found = engine::SceneObject::FindObjectOfType<T>();
+            if (!found) found = &engine::SceneObject::Create(engine::ecs::ComponentTypeName<T>()).template AddComponent<T>();
+            slot.Reset(found);
+        }
+        return *static_cast<T*>(slot.Get());
+    }
+    static T* TryInstance() {
+        if (!engine::Application::HasCurrent()) return nullptr;
+        return static_cast<T*>(SingletonRegistry::Current().Slot(typeid(T)).Get());
+    }
+
+    void OnDestroy() override {
+        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        if (slot.Get() == this) slot.Reset();
+    }
+};
+
+}  // namespace Project
+
+// A plain object created on first use and kept for the application's life.
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        auto& slot = SingletonRegistry::Current().Plain(typeid(T));
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The level's registry: when the level starts it collects and initialises the level's areas (and,
+// as those parts join the game, its build spots, locks and sinks), starts customer spawning and, at
+// the first level start of a run, announces that the game was entered. Afterwards it answers lookups.
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
+#include "game/framework/MonoSingleton.h"
+#include "game/progression/Area.h"
+#include "game/stations/ItemType.h"
+
+class AreaProp;
+
+namespace engine {
+class Camera;
+}
+
+class SceneVariables : public MonoSingleton<SceneVariables> {
+public:
+    // The root under which the level's areas, build spots, locks and sinks sit.
+    engine::Ref<engine::SceneObject> SceneProps;
+
+    void Start() override;
+
+    const std::map<Area, AreaProp*>& AreaPropDic() const { return areaPropDic_; }
+    engine::Camera* MainCamera();
+    // The price of an item type is always 10.
+    static double GetItemPrice(ItemType) { return 10; }
+    static double GetItemPriceOf(int curItemPriceAdd) { return curItemPriceAdd * 10.0; }
+    bool Started() const { return started_; }
+
+    static void Reflect(engine::Fields<SceneVariables>& f) { f.Field("SceneProps", &SceneVariables::SceneProps); }
+
+private:
+    std::map<Area, AreaProp*> areaPropDic_;
+    engine::Ref<engine::Camera> mainCamera_;
+    bool started_ = false;
+};

@@ -1,0 +1,5 @@
+#include "game/progression/AreaProp.h"
+
+void AreaProp::Init() {
+    // The zone's stations register here as their types join the game.
+}

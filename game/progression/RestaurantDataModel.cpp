@@ -1,0 +1,45 @@
+#include "game/progression/RestaurantDataModel.h"
+
+#include <chrono>
+
+#include "game/framework/GameClocks.h"
+
+namespace RestaurantSystem {
+
+int64_t TrustedNowSeconds() {
+    auto now = GameClocks::Trusted().Now();
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+void to_json(nlohmann::json& j, const RestaurantData& d) {
+    j = {{"restaurantType", static_cast<int>(d.restaurantType)},
+         {"isUnlock", d.isUnlock},
+         {"lastGetRewardTime", d.lastGetRewardTime}};
+}
+
+void from_json(const nlohmann::json& j, RestaurantData& d) {
+    d.restaurantType = static_cast<Restaurant>(j.at("restaurantType").get<int>());
+    d.isUnlock = j.value("isUnlock", false);
+    d.lastGetRewardTime = j.value("lastGetRewardTime", int64_t{0});
+}
+
+RestaurantData& RestaurantDataModel::GetRestaurantData(Restaurant type) {
+    for (auto& r : restaurantDatas)
+        if (r.restaurantType == type) return r;
+    restaurantDatas.push_back({type, type == Restaurant::Restaurant1, TrustedNowSeconds()});
+    Save();
+    return restaurantDatas.back();
+}
+
+void RestaurantDataModel::SetRestaurantData(const RestaurantData& record) {
+    bool present = false;
+    for (auto& r : restaurantDatas)
+        if (r.restaurantType == record.restaurantType) {
+            r = record;
+            present = true;
+        }
+    if (!present) restaurantDatas.push_back(record);
+    Save();
+}
+
+}  // namespace RestaurantSystem

@@ -1,0 +1,60 @@
+#include "game/progression/RestaurantManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/framework/EventCenter.h"
+#include "game/framework/ModelManager.h"
+#include "game/framework/PlayerPrefs.h"
+
+namespace RestaurantSystem {
+
+void RestaurantManager::Awake() {
+    MonoSingleton<RestaurantManager>::Awake();
+    // The current restaurant is needed for the whole run, across level loads.
+    if (Instance() == this) Owner().DontDestroyOnLoad();
+}
+
+void RestaurantManager::OnEnable() {}
+
+void RestaurantManager::OnDisable() {}
+
+Restaurant RestaurantManager::CurrentRestaurant() {
+    if (!current_) current_ = static_cast<Restaurant>(PlayerPrefs::GetInt(CURRENT_RESTAURANT_KEY, 1));
+    return *current_;
+}
+
+void RestaurantManager::SetCurrentRestaurant(Restaurant restaurant) {
+    // The first load of a fresh install also records the restaurant, so the store always holds it.
+    if (current_ && *current_ == restaurant && PlayerPrefs::HasKey(CURRENT_RESTAURANT_KEY)) return;
+    current_ = restaurant;
+    PlayerPrefs::SetInt(CURRENT_RESTAURANT_KEY, static_cast<int>(restaurant));
+}
+
+RestaurantDataModel& RestaurantManager::RestaurantData() { return ModelManager::GetModel<RestaurantDataModel>("default"); }
+
+bool RestaurantManager::IsMapUnlock() const { return PlayerPrefs::GetInt(MAP_UNLOCK_KEY, 0) == 1; }
+
+void RestaurantManager::SetMapUnlock(bool unlocked) { PlayerPrefs::SetInt(MAP_UNLOCK_KEY, unlocked ? 1 : 0); }
+
+void RestaurantManager::UnlockWorldMap() {
+    SetMapUnlock(true);
+    EventCenter::Invoke("OnWorldMapUnlock");
+}
+
+void RestaurantManager::UnlockRestaurant(struct RestaurantData& record) {
+    if (!record.isUnlock) {
+        record.isUnlock = true;
+        EventCenter::Invoke("OnRestaurantUnlock", record.restaurantType);
+    }
+    RestaurantData().SetRestaurantData(record);
+}
+
+double OfflineRewardAmount(double cashBoxMoney, float rate, float maxHours, int64_t secondsAway) {
+    double hours = std::min(static_cast<double>(std::max<int64_t>(secondsAway, 0)) / 3600.0, static_cast<double>(maxHours));
+    double value = cashBoxMoney * (static_cast<double>(rate) * hours);
+    if (value > 50 && value < 100) return 100;
+    return std::trunc(value / 100.0) * 100.0;
+}
+
+}  // namespace RestaurantSystem

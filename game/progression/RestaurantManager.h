@@ -1,0 +1,50 @@
+#pragma once
+// The current restaurant (its number is the level number), the world-map unlock, restaurant unlocks
+// and each restaurant's offline reward.
+#include <optional>
+
+#include "game/framework/MonoSingleton.h"
+#include "game/progression/Restaurant.h"
+#include "game/progression/RestaurantDataModel.h"
+
+namespace RestaurantSystem {
+
+class RestaurantManager : public MonoSingleton<RestaurantManager> {
+public:
+    static constexpr const char* CURRENT_RESTAURANT_KEY = "CurrentRestaurantData";
+    static constexpr const char* MAP_UNLOCK_KEY = "WorldMapUnlock";
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Read once from "CurrentRestaurantData" (default Restaurant1), then cached.
+    Restaurant CurrentRestaurant();
+    // Caches and stores the restaurant when it differs from the cached one.
+    void SetCurrentRestaurant(Restaurant restaurant);
+
+    static RestaurantDataModel& RestaurantData();
+    static struct RestaurantData& GetRestaurantData(Restaurant restaurant) {
+        return RestaurantData().GetRestaurantData(restaurant);
+    }
+
+    bool IsMapUnlock() const;
+    void SetMapUnlock(bool unlocked);
+    bool NeedWorldMapAndUnlock() const;
+    void UnlockWorldMap();
+    void OnBuildComplete(int buildId);
+
+    // Offline cash of a restaurant since its last claim, in whole hundreds (100 for 50..100).
+    double GetRestaurantOfflineRewardValue(Restaurant restaurant);
+    void GetOfflineReward(Restaurant restaurant, float rate, bool needRewardCount, double rewardCount);
+    void UnlockRestaurant(struct RestaurantData& record);
+
+private:
+    std::optional<Restaurant> current_;
+    bool listening_ = false;
+};
+
+// The offline reward rule on its own: value = money × rate × min(hours, cap), then rounded.
+double OfflineRewardAmount(double cashBoxMoney, float rate, float maxHours, int64_t secondsAway);
+
+}  // namespace RestaurantSystem

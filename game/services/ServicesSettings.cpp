@@ -1,0 +1,31 @@
+#include "game/services/ServicesSettings.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/data/Json.h"
+
+ServicesSettings ServicesSettings::Load(const std::filesystem::path& file) {
+    ServicesSettings settings;
+    std::ifstream in(file);
+    if (!in) return settings;
+    engine::Json doc = engine::Json::parse(in, nullptr, false);
+    auto fail = [&](const std::string& what) { throw std::runtime_error("Settings " + file.string() + ": " + what); };
+    if (doc.is_discarded() || !doc.is_object()) fail("expected a JSON object");
+
+    if (auto it = doc.find("reachabilityUrl"); it != doc.end()) {
+        if (!it->is_string()) fail("\"reachabilityUrl\" must be text");
+        settings.reachabilityUrl = it->get<std::string>();
+    }
+    auto readSeconds = [&](const char* key, double& into, bool allowZero) {
+        auto it = doc.find(key);
+        if (it == doc.end()) return;
+        if (!it->is_number()) fail(std::string("\"") + key + "\" must be a number of seconds");
+        double value = it->get<double>();
+        if (value < 0 || (!allowZero && value == 0)) fail(std::string("\"") + key + "\" is out of range");
+        into = value;
+    };
+    readSeconds("reachabilityTimeoutSeconds", settings.reachabilityTimeoutSeconds, false);
+    readSeconds("remoteConfigWaitSeconds", settings.remoteConfigWaitSeconds, true);
+    return settings;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the services' components known to scenes and templates by their type names.
+void RegisterServicesTypes();
