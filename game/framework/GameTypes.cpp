@@ -8,6 +8,7 @@
 #include "game/framework/LoadingPanelUI.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/Area.h"
+#include "game/progression/ArtModelChoose.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
 #include "game/progression/RestaurantManager.h"
@@ -29,5 +30,7 @@ void RegisterGameTypes() {
     ComponentTypes::Register<SceneVariables>("SceneVariables");
     ComponentTypes::Register<AreaProp>("AreaProp");
     ComponentTypes::Register<AreaEnvSwitcher>("AreaEnvSwitcher");
+    ArtModelChoose::RegisterNames();
+    ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");
     ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
 }

@@ -11,6 +11,7 @@
 #include "game/framework/GlobalDataModel.h"
 #include "game/framework/LoadingPanelUI.h"
 #include "game/framework/Managers.h"
+#include "game/framework/PlayerPrefs.h"
 #include "game/framework/PoolManager.h"
 #include "game/framework/UIManager.h"
 #include "game/progression/RestaurantManager.h"
@@ -85,6 +86,9 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
     }
     loading_ = true;
     LoadState before = state_;
+    int levelBefore = Data::GlobalData().Level();
+    auto* restaurants = RestaurantSystem::RestaurantManager::Instance();
+    auto restaurantBefore = restaurants ? restaurants->CurrentRestaurant() : restaurant;
     bool timersPaused = false;
     std::exception_ptr failure;
     try {
@@ -112,6 +116,8 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
     if (failure) {
         // Put back what the load changed so the game is not left half-loaded.
         state_ = before == LoadState::InitGame ? LoadState::InitGame : LoadState::Null;
+        if (Data::GlobalData().Level() != levelBefore) PlayerPrefs::SetInt("GameLevel", levelBefore);
+        if (auto* manager = RestaurantSystem::RestaurantManager::Instance()) manager->SetCurrentRestaurant(restaurantBefore);
         if (timersPaused) EventCenter::Invoke("SetTimeCounterStart");
         if (before != LoadState::InitGame)
             if (LoadingPanelUI* panel = Panel()) panel->Hide();

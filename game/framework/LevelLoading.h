@@ -3,7 +3,7 @@
 // panel, stores the new level, tears down the old level's state, passes through "TransitionScene",
 // loads "LEVEL_{n}" with its activation held until the bar has caught up, re-initialises the dialogs
 // and hides the panel. A second load while one runs is refused; a failed load puts the loader, the
-// timed buffers and the panel back as they were before the load.
+// timed buffers, the panel and the stored level back as they were before the load.
 #include <functional>
 #include <memory>
 #include <string>

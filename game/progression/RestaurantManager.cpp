@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/config/Config.h"
+#include "game/config/MoneyConfig.h"
+#include "game/config/SundryConfig.h"
+#include "game/config/cfg/Tables.h"
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
+#include "game/services/PlayerFacts.h"
 #include "game/framework/ModelManager.h"
 #include "game/framework/PlayerPrefs.h"
 
@@ -48,6 +55,34 @@ void RestaurantManager::UnlockRestaurant(struct RestaurantData& record) {
         EventCenter::Invoke("OnRestaurantUnlock", record.restaurantType);
     }
     RestaurantData().SetRestaurantData(record);
+}
+
+bool RestaurantManager::NeedWorldMapAndUnlock() const { return Config::SundryConfig().NeedWorldMap() && IsMapUnlock(); }
+
+const cfg::restaurantSystem::RestaurantConfig* RestaurantManager::GetConfig(Restaurant restaurant) {
+    for (auto& row : Config::GameTables().TbLevelBase().DataList())
+        if (row->RestaurantConfig && row->RestaurantConfig->RestaurantType == restaurant) return row->RestaurantConfig.get();
+    return nullptr;
+}
+
+double RestaurantManager::GetRestaurantOfflineRewardValue(Restaurant restaurant) {
+    const auto* config = GetConfig(restaurant);
+    if (!config) return 0;
+    const auto& record = GetRestaurantData(restaurant);
+    int64_t away = TrustedNowSeconds() - record.lastGetRewardTime;
+    const auto& boxes = Config::MoneyConfig().cashBoxConfigList;
+    if (boxes.empty()) return 0;
+    size_t row = std::min<size_t>(static_cast<size_t>(std::max(PlayerFacts::StarCount(), 0)), boxes.size() - 1);
+    return OfflineRewardAmount(boxes[row].money, config->RestaurantOfflineRate, config->RestaurantMaxOfflineHour, away);
+}
+
+void RestaurantManager::GetOfflineReward(Restaurant restaurant, float /*rate*/, bool needRewardCount, double rewardCount) {
+    double amount = needRewardCount ? rewardCount : GetRestaurantOfflineRewardValue(restaurant);
+    Data::Currency().AddCash(amount, "WorldOfflineReward", RestaurantName(restaurant));
+    auto record = GetRestaurantData(restaurant);
+    record.lastGetRewardTime = TrustedNowSeconds();
+    RestaurantData().SetRestaurantData(record);
+    EventCenter::Invoke("OnRestaurantOfflineRewardClaim", restaurant);
 }
 
 double OfflineRewardAmount(double cashBoxMoney, float rate, float maxHours, int64_t secondsAway) {

@@ -5,6 +5,7 @@
 
 #include "game/framework/MonoSingleton.h"
 #include "game/progression/Restaurant.h"
+#include "game/config/cfg/RestaurantConfig.h"
 #include "game/progression/RestaurantDataModel.h"
 
 namespace RestaurantSystem {
@@ -28,11 +29,13 @@ public:
         return RestaurantData().GetRestaurantData(restaurant);
     }
 
+    // The restaurant settings of the per-level table row whose restaurant is `restaurant`; null when none.
+    static const cfg::restaurantSystem::RestaurantConfig* GetConfig(Restaurant restaurant);
+
     bool IsMapUnlock() const;
     void SetMapUnlock(bool unlocked);
     bool NeedWorldMapAndUnlock() const;
     void UnlockWorldMap();
-    void OnBuildComplete(int buildId);
 
     // Offline cash of a restaurant since its last claim, in whole hundreds (100 for 50..100).
     double GetRestaurantOfflineRewardValue(Restaurant restaurant);

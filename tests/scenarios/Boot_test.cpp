@@ -14,6 +14,7 @@
 #include "game/framework/Boot.h"
 #include "game/framework/GamePause.h"
 #include "game/framework/LevelLoading.h"
+#include "game/framework/LoadingPanelUI.h"
 #include "game/framework/SceneVariables.h"
 #include "game/services/NetWorkDetectionManager.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -118,6 +119,31 @@ TEST(Boot, OfflineStartWaitsAtTheNetworkCheckUntilTheServerAnswers) {
     EXPECT_FALSE(GamePause::IsPaused());
     EXPECT_NE(SceneVariables::Instance(), nullptr) << "the first level is loaded";
     EXPECT_EQ(LevelLoading::Instance()->State(), LoadState::Null);
+    runner.Finish();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Boot, AFailingStepIsLoggedByNameAndTheLoadingPanelSaysStartUpFailed) {
+    auto dir = FreshDir("fail");
+    auto log = std::make_shared<MemorySink>();
+    Log::AddSink(log);
+    auto options = restaurant::RunOptions::Parse(
+        {"--headless", "--seconds", "5", "--save-dir", (dir / "save").string(), "--data-dir",
+         (std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data/bootfail").string()});
+    restaurant::Runner runner(options);
+    runner.Boot();
+    for (int i = 0; i < 120; ++i) runner.Step();
+    Log::RemoveSink(log);
+
+    auto* boot = SceneObject::FindObjectOfType<GameBoot::Boot>();
+    ASSERT_NE(boot, nullptr) << "the boot object stays after a failure";
+    EXPECT_EQ(boot->Flow()->FailedStep(), "CreateGameManager");
+    EXPECT_EQ(boot->Flow()->CompletedSteps().size(), 3u);
+    EXPECT_TRUE(log->Contains("[BootFlow] step CreateGameManager failed: resource not found: GameManager"));
+    EXPECT_FALSE(log->Contains("[BootFlow] 开始执行：CreateUIRoot")) << "no later step runs";
+    auto* panel = SceneObject::FindObjectOfType<LoadingPanelUI>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->FailureMessage().find("CreateGameManager"), std::string::npos);
     runner.Finish();
     std::filesystem::remove_all(dir);
 }

@@ -7,6 +7,7 @@
 #include "game/framework/GameClocks.h"
 #include "game/framework/PlayerPrefs.h"
 #include "game/progression/AreaEnvSwitcher.h"
+#include "game/progression/ArtModelChoose.h"
 #include "game/progression/RestaurantManager.h"
 
 using namespace RestaurantSystem;
@@ -65,4 +66,26 @@ TEST(Areas, EnvironmentSwitchShowsOneSetAndRemembersItPerLevel) {
     switcher.SwitchEnv(Area::Area5);
     EXPECT_TRUE(one.ActiveSelf()) << "an area without a set changes nothing";
     EXPECT_EQ(switcher.CurrentUnLockedEnv(), Area::Area1);
+}
+
+TEST(Areas, ArtVariantsByFixedChoice) {
+    struct Case {
+        ArtModelChoose::ModelChooseType type;
+        bool showsA;
+    };
+    for (Case c : {Case{ArtModelChoose::ModelChooseType::Null, true}, Case{ArtModelChoose::ModelChooseType::A, true},
+                   Case{ArtModelChoose::ModelChooseType::B, false}}) {
+        engine::Application app;
+        engine::SceneObject& root = engine::SceneObject::Create("Art");
+        root.SetActive(false);
+        engine::SceneObject& a = engine::SceneObject::Create("A", &root);
+        engine::SceneObject& b = engine::SceneObject::Create("B", &root);
+        auto& choose = root.AddComponent<ArtModelChoose>();
+        choose.Model_A.Reset(&a);
+        choose.Model_B.Reset(&b);
+        choose.modelChooseType = c.type;
+        root.SetActive(true);
+        EXPECT_EQ(a.ActiveSelf(), c.showsA);
+        EXPECT_EQ(b.ActiveSelf(), !c.showsA);
+    }
 }
