@@ -7,6 +7,12 @@
 // A Task starts when it is awaited (or started as a routine) and runs until its first wait, so a
 // task that never waits completes at once without costing a frame. An exception inside a task
 // reaches whoever awaits it; one that leaves a routine is logged (and handed to its completion).
+//
+// g++ 12 may destroy a temporary of a co_await expression twice. Never build an object with a
+// non-trivial destructor inside the expression (a lambda capturing a shared_ptr or Ref, a
+// std::function, a std::string argument): name it first.
+//   engine::WaitUntil loaded([op] { return op->isDone; });   // not co_await WaitUntil([op] {...})
+//   co_await loaded;
 #include <coroutine>
 #include <exception>
 #include <memory>

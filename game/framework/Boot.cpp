@@ -96,9 +96,12 @@ Task<void> Boot::Run() {
     engine::Ref<Boot> self(this);
     std::shared_ptr<BootFlow> flow = flow_;
     try {
-        co_await flow->Run([self] {
-            if (self) engine::SceneObject::Destroy(&self->Owner());
-        }, needDebugFlow);
+        auto run = flow->Run(
+            [self] {
+                if (self) engine::SceneObject::Destroy(&self->Owner());
+            },
+            needDebugFlow);
+        co_await run;
     } catch (const std::exception& e) {
         if (UIManager* ui = Managers::TryUI())
             if (LoadingPanelUI* panel = ui->LoadingPanel())
@@ -155,7 +158,8 @@ Task<void> Boot::CheckNetwork() {
     if (!network) throw std::runtime_error("NetWorkDetectionManager is missing");
     if (!network->CanAutoNetworkCheck) network->CanAutoNetworkCheck = true;
     engine::Ref<NetWorkDetectionManager> ref(network);
-    co_await engine::WaitUntil([ref] { return !ref || ref->IsOnline(); });
+    engine::WaitUntil online([ref] { return !ref || ref->IsOnline(); });
+    co_await online;
 }
 
 Task<void> Boot::InitSDKs() {

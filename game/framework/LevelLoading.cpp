@@ -136,7 +136,8 @@ Task<void> LevelLoading::UnloadCurrentLevel() {
 Task<void> LevelLoading::GoTransitionScene() {
     engine::Log::Info("GoTransitionScene");
     auto op = engine::Application::Current().Scenes().LoadSceneAsync("TransitionScene");
-    co_await engine::WaitUntil([op] { return op->isDone; });
+    engine::WaitUntil loaded([op] { return op->isDone; });
+    co_await loaded;
     if (!op->error.empty()) throw std::runtime_error("TransitionScene: " + op->error);
 }
 
@@ -149,7 +150,8 @@ Task<void> LevelLoading::LoadSceneAsync(const std::string& sceneName) {
             engine::Log::Info("到了0.9");
             co_await engine::WaitSeconds(1);
             op->allowSceneActivation = true;
-            co_await engine::WaitUntil([op] { return op->isDone; });
+            engine::WaitUntil activated([op] { return op->isDone; });
+            co_await activated;
             if (op->error.empty()) engine::Log::Info("场景加载已完成");
             co_await engine::NextFrame();
             continue;
