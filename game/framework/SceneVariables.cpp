@@ -3,6 +3,10 @@
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
+#include "game/config/Config.h"
+#include "game/config/SceneVariablesConfig.h"
+#include "game/config/WorldConfig.h"
+#include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameManager.h"
 #include "game/progression/AreaEnvSwitcher.h"
@@ -28,12 +32,23 @@ void SceneVariables::Start() {
         areaPropDic_[area->area] = area;
     }
 
+    // The item-cell rows of the world configuration; a type listed twice keeps its first row.
+    if (Data::LevelCount() > 0) {
+        for (const ItemCellConfig& cell : WorldConfig().itemCellConfigs) {
+            if (!itemCells_.emplace(cell.itemType, &cell).second)
+                engine::Log::Error("SceneVariables: item cell " + ItemTypeName(cell.itemType) +
+                                   " is listed twice in the world configuration; the later row is skipped");
+        }
+    }
+
     if (auto* gameManager = GameManager::Instance(); gameManager && gameManager->EnterGameToLoadingEvent()) {
         gameManager->SetEnterGameToLoadingEvent(false);
         EventCenter::Invoke("OnLoadingEnterGameEvent");
     }
     started_ = true;
 }
+
+::WorldConfig& SceneVariables::WorldConfig() { return Config::GetCurrentLevelConfig().WorldConfig(); }
 
 engine::Camera* SceneVariables::MainCamera() {
     if (!mainCamera_) mainCamera_.Reset(engine::Camera::Main());

@@ -13,6 +13,8 @@
 #include "game/stations/ItemType.h"
 
 class AreaProp;
+struct ItemCellConfig;
+class WorldConfig;
 
 namespace engine {
 class Camera;
@@ -27,6 +29,9 @@ public:
 
     const std::map<Area, AreaProp*>& AreaPropDic() const { return areaPropDic_; }
     engine::Camera* MainCamera();
+    // The current level's world configuration.
+    static ::WorldConfig& WorldConfig();
+    const std::map<ItemType, const ItemCellConfig*>& ItemCells() const { return itemCells_; }
     // The price of an item type is always 10.
     static double GetItemPrice(ItemType) { return 10; }
     static double GetItemPriceOf(int curItemPriceAdd) { return curItemPriceAdd * 10.0; }
@@ -36,6 +41,7 @@ public:
 
 private:
     std::map<Area, AreaProp*> areaPropDic_;
+    std::map<ItemType, const ItemCellConfig*> itemCells_;
     engine::Ref<engine::Camera> mainCamera_;
     bool started_ = false;
 };

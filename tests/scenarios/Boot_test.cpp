@@ -11,6 +11,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/RunReport.h"
 #include "engine/log/Sinks.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/framework/Boot.h"
 #include "game/framework/GamePause.h"
 #include "game/framework/LevelLoading.h"
@@ -79,6 +80,10 @@ TEST(Boot, ColdStartRunsEveryStepIntoTheFirstLevelAndASecondRunKeepsTheSave) {
     EXPECT_TRUE(log->Contains("场景加载已完成"));
     EXPECT_TRUE(log->Contains("每日刷新！")) << "the reset clock started";
 
+    {
+        engine::SqlitePreferenceStore store(dir / "save" / "preferences.sqlite");
+        for (const char* key : {"Version", "GameLevel", "CurrentRestaurantData"}) EXPECT_TRUE(store.HasKey(key)) << key;
+    }
     Json second = RunOnce(dir);
     EXPECT_TRUE(second["boot"]["finished"].get<bool>());
     EXPECT_EQ(second["abGroups"], first["abGroups"]);
@@ -145,5 +150,20 @@ TEST(Boot, AFailingStepIsLoggedByNameAndTheLoadingPanelSaysStartUpFailed) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->FailureMessage().find("CreateGameManager"), std::string::npos);
     runner.Finish();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Boot, AStoredLevelOutsideTheTableIsPulledBackAtStart) {
+    auto dir = FreshDir("clamp");
+    {
+        engine::SqlitePreferenceStore store(dir / "save" / "preferences.sqlite");
+        store.SetInt("GameLevel", 9);
+        store.SetInt("CurrentRestaurantData", 9);
+        store.Save();
+    }
+    Json report = RunOnce(dir);
+    EXPECT_TRUE(report["boot"]["finished"].get<bool>());
+    EXPECT_EQ(report["level"], 2) << "clamped to the last level of the table";
+    EXPECT_EQ(report["currentRestaurant"], 2);
     std::filesystem::remove_all(dir);
 }
