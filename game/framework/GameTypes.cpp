@@ -1,6 +1,11 @@
 #include "game/framework/GameTypes.h"
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/data/Reflection.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "game/framework/ABTestKey.h"
 #include "game/framework/Boot.h"
 #include "game/framework/FrameworkTypes.h"
@@ -13,17 +18,28 @@
 #include "game/progression/AreaProp.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/services/ServicesTypes.h"
+#include "game/simulation/PlayerTypes.h"
 #include "game/simulation/SimulationTypes.h"
+#include "game/simulation/SpawnManager.h"
+#include "game/stations/StationsTypes.h"
 #include "game/stations/ItemType.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
+    engine::RegisterPhysicsTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterCameraTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterAudioTypes();
     RegisterItemTypeNames();
     RegisterAreaNames();
     RegisterABTestEnumNames();
     RegisterFrameworkTypes();
     RegisterServicesTypes();
     RegisterSimulationTypes();
+    RegisterPlayerTypes();
+    RegisterStationsTypes();
+    ComponentTypes::Register<Project::Manager::SpawnManager>("SpawnManager");
     ComponentTypes::Register<GameBoot::Boot>("GameBoot.Boot");
     ComponentTypes::Register<LevelLoading>("LevelLoading");
     ComponentTypes::Register<LoadingPanelUI>("LoadingPanelUI");

@@ -11,6 +11,7 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
+#include "game/simulation/SpawnManager.h"
 
 void SceneVariables::Start() {
     if (Instance() != this) return;
@@ -31,6 +32,9 @@ void SceneVariables::Start() {
         area->Init();
         areaPropDic_[area->area] = area;
     }
+
+    // Customer spawning starts after the areas (and, as they join, build spots and locks) are ready.
+    if (auto* spawn = Project::Manager::SpawnManager::TryInstance()) spawn->InitSpawn();
 
     // The item-cell rows of the world configuration; a type listed twice keeps its first row.
     if (Data::LevelCount() > 0) {

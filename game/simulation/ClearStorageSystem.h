@@ -1,12 +1,18 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Will empty storages at once on request.
+// Empties a storage at once: every item and every object under its base point goes back to its pool
+// (items in flight to it included); items still queued for it are placed afterwards.
 class ClearStorageSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* clears_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

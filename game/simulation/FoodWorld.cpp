@@ -5,13 +5,14 @@
 
 #include "engine/log/Log.h"
 #include "game/simulation/SimulationSchedule.h"
+#include "game/simulation/SpawnManager.h"
 
 namespace Project::GamePlay {
 
 void FoodWorld::Awake() {
     Init();
-    // The spawn manager is asked for here so that it exists from the start; it joins this call
-    // once it is part of the simulation.
+    // Asked for here so that the spawn manager exists before anything spawns.
+    Project::Manager::SpawnManager::Instance();
 }
 
 void FoodWorld::Init() {

@@ -1,12 +1,17 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Will set each body's velocity from its speed and direction.
+// Each fixed step the body's whole velocity, vertical part included, becomes speed × direction.
 class MoveSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* movers_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

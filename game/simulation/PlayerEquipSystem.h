@@ -1,12 +1,18 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Will set the player's tool pose and turn speed from its equipment tags.
+// The player's tool pose (with a mower or the hand mowing machine) and its turn speed (halved while it
+// drives the trash-collecting machine).
 class PlayerEquipSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* players_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

@@ -81,3 +81,20 @@ TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {true, true}, {true, true},
                                                         {true, false}, {false, false}, {false, false}, {false, false}}));
 }
+
+TEST(HeadlessRun, TheInputScriptWalksThePlayerInTheFirstLevel) {
+    auto dir = FreshDir("walk");
+    auto options = restaurant::RunOptions::Parse(
+        {"--headless", "--seconds", "16", "--save-dir", (dir / "save").string(), "--report", (dir / "r.json").string(),
+         "--input", (std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data/inputs/player-walk.txt").string()});
+    restaurant::Runner runner(options);
+    EXPECT_EQ(runner.Run(), 0);
+    Json report = ReadJson(dir / "r.json");
+    ASSERT_TRUE(report.contains("player"));
+    // 2 s forward, 1.5 s left and 1 s back at 3 m/s from the spawn point (0, 0, -4).
+    EXPECT_NEAR(report["player"]["position"]["x"].get<double>(), -4.5, 0.2);
+    EXPECT_NEAR(report["player"]["position"]["z"].get<double>(), -1.0, 0.2);
+    EXPECT_EQ(report["player"]["carried"]["front"], 0);
+    EXPECT_EQ(report["player"]["carried"]["back"], 0);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,23 @@
+#include "game/simulation/MoveSystem.h"
+
+#include "engine/ecs/World.h"
+#include "game/simulation/LinkComponents.h"
+#include "game/simulation/MovementComponents.h"
+#include "game/simulation/TagComponents.h"
+
+namespace Project::GamePlay::Ecs {
+
+void MoveSystem::Init(engine::ecs::World& world) {
+    movers_ = &world.Filter<engine::ecs::Inc<Move, Rigidbody>, engine::ecs::Exc<StopMove>>();
+}
+
+void MoveSystem::Run(engine::ecs::World& world) {
+    for (int entity : *movers_) {
+        const Move* move = world.TryGet<Move>(entity);
+        const Rigidbody* body = world.TryGet<Rigidbody>(entity);
+        if (!move || !body || !body->rigidbody) continue;
+        body->rigidbody->SetVelocity(move->moveDirection * move->moveSpeed);
+    }
+}
+
+}  // namespace Project::GamePlay::Ecs

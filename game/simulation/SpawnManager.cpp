@@ -1,0 +1,33 @@
+#include "game/simulation/SpawnManager.h"
+
+#include <stdexcept>
+
+#include "engine/data/RunReport.h"
+#include "engine/log/Log.h"
+#include "game/stations/PlayerCarrier.h"
+#include "game/simulation/Player.h"
+
+namespace Project::Manager {
+
+void SpawnManager::InitSpawn() { SpawnPlayer(); }
+
+void SpawnManager::SpawnPlayer() {
+    engine::Log::Info("生成ECS Component 玩家");
+    if (!playerGameobject) throw std::runtime_error("SpawnManager has no player object");
+    ::Player& player = playerGameobject->GetComponent<::Player>();
+    player_.Reset(&player);
+    player.CreateEntity();
+
+    // Headless runs report where the player ended and what it carries.
+    engine::Ref<::Player> ref(&player);
+    engine::RunReport::Current().AddProvider([ref](engine::Json& report) {
+        if (!ref) return;
+        engine::Vec3 p = ref->Owner().GetTransform().Position();
+        engine::Json carried = engine::Json::object();
+        if (auto* front = ref->FrontCarrier.Get()) carried["front"] = front->Count();
+        if (auto* back = ref->backCarrier.Get()) carried["back"] = back->Count();
+        report["player"] = {{"position", {{"x", p.x}, {"y", p.y}, {"z", p.z}}}, {"carried", carried}};
+    });
+}
+
+}  // namespace Project::Manager
