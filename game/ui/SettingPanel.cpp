@@ -1,8 +1,11 @@
 #include "game/ui/SettingPanel.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/framework/Managers.h"
 #include "game/framework/UIManager.h"
+#include "game/simulation/CombineHelper.h"
+#include "game/simulation/Player.h"
 
 void SettingPanel::OnEnable() {
     if (btn_close) closeListener_ = btn_close->AddClickListener([this] { Close(); });
@@ -17,8 +20,19 @@ void SettingPanel::OnDisable() {
     closeListener_ = 0;
 }
 
+namespace {
+// The player stands still while the dialog is open; before the player is spawned there is nothing to hold.
+void EnablePlayerMove(bool enable) {
+    Player* player = engine::SceneObject::FindObjectOfType<Player>();
+    if (!player) return;
+    int entity = player->EntityId();
+    if (entity >= 0) Project::Helper::EcsComponentHelper::CombineHelper::EnableMove(entity, enable);
+}
+}  // namespace
+
 void SettingPanel::OnEnter(Action onComplete) {
     UIBase::OnEnter(std::move(onComplete));
+    EnablePlayerMove(false);
     if (!window) return;
     windowTween_.Kill();
     window->GetTransform().SetLocalScale({0, 0, 0});
@@ -26,6 +40,7 @@ void SettingPanel::OnEnter(Action onComplete) {
 }
 
 void SettingPanel::OnExit(Action onComplete) {
+    EnablePlayerMove(true);
     if (!window) {
         UIBase::OnExit(std::move(onComplete));
         return;

@@ -14,6 +14,9 @@
 #include "game/framework/SceneVariables.h"
 #include "game/framework/UIManager.h"
 #include "game/progression/RestaurantManager.h"
+#include "game/simulation/FoodWorld.h"
+#include "game/simulation/TagComponents.h"
+#include "game/ui/SettingPanel.h"
 
 using namespace engine;
 using RestaurantSystem::Restaurant;
@@ -117,4 +120,18 @@ TEST(LoadingPanel, FillCreepsTowardsEachStatesTargetAndNeverPassesIt) {
     for (int i = 0; i < 500; ++i) app.Tick(0.02f);
     EXPECT_LE(panel.TotalPercent(), 0.9f + 0.002f + 0.01f);
     EXPECT_GE(panel.TotalPercent(), 0.9f);
+}
+
+TEST_F(LevelLoadingTest, TheSettingsDialogHoldsThePlayerWhileOpen) {
+    auto* food = Project::GamePlay::FoodWorld::TryInstance();
+    ASSERT_NE(food, nullptr);
+    int player = food->playerEntityId;
+    auto held = [&] { return food->world->Has<Project::GamePlay::Ecs::StopMove>(player); };
+    EXPECT_FALSE(held());
+    Managers::UI().OpenUI<SettingPanel>();
+    Frames(30);
+    EXPECT_TRUE(held());
+    Managers::UI().CloseUI("SettingPanel", false);
+    Frames(30);
+    EXPECT_FALSE(held());
 }
