@@ -41,13 +41,13 @@ std::vector<int> Sorted(std::vector<int> ids) {
 
 TEST(FilterMembership, FollowsEveryAddAndDeleteLikeABruteForceCheck) {
     World world;
-    struct Spec {
+    struct FilterCase {
         const char* name;
         Filter* filter;
         std::function<bool(int)> expected;
     };
     // Built before any entity exists, so they are kept only by the incremental updates.
-    std::vector<Spec> specs = {
+    std::vector<FilterCase> filterCases = {
         {"A", &world.Filter<Inc<A>>(), [&](int e) { return world.Has<A>(e); }},
         {"A B", &world.Filter<Inc<A, B>>(), [&](int e) { return world.Has<A>(e) && world.Has<B>(e); }},
         {"A not C", &world.Filter<Inc<A>, Exc<C>>(), [&](int e) { return world.Has<A>(e) && !world.Has<C>(e); }},
@@ -79,15 +79,15 @@ TEST(FilterMembership, FollowsEveryAddAndDeleteLikeABruteForceCheck) {
         }
         if (step == 1500) {
             // Built late, so it starts from the entities that exist.
-            specs.push_back({"B not A", &world.Filter<Inc<B>, Exc<A>>(),
+            filterCases.push_back({"B not A", &world.Filter<Inc<B>, Exc<A>>(),
                              [&](int e) { return world.Has<B>(e) && !world.Has<A>(e); }});
         }
-        for (const Spec& spec : specs) {
+        for (const FilterCase& filterCase : filterCases) {
             std::vector<int> expected;
             for (int e : entities) {
-                if (spec.expected(e)) expected.push_back(e);
+                if (filterCase.expected(e)) expected.push_back(e);
             }
-            ASSERT_EQ(Sorted(Members(*spec.filter)), Sorted(expected)) << spec.name << " at step " << step;
+            ASSERT_EQ(Sorted(Members(*filterCase.filter)), Sorted(expected)) << filterCase.name << " at step " << step;
         }
     }
 }
