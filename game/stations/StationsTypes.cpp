@@ -10,6 +10,7 @@
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/RandomModelItem.h"
 #include "game/stations/SingleStorageGroup.h"
+#include "game/stations/StorageRefiller.h"
 #include "game/stations/TrashCan.h"
 
 void RegisterStationsTypes() {
@@ -38,4 +39,5 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<NormalStorageGiving>("NormalStorageGiving");
     ComponentTypes::Register<NormalStorageTaking>("NormalStorageTaking");
     ComponentTypes::Register<TrashCan>("TrashCan");
+    ComponentTypes::Register<StorageRefiller>("StorageRefiller");
 }

@@ -2,10 +2,10 @@
 // How an item object reaches its slot or a disposal point: pop-in, arc flights onto a (possibly
 // moving) transform, to a fixed world pose, or to a local pose under the object's parent.
 //
-// A flight runs on a flight component that the move adds to the object (or reuses) and that removes
-// itself on landing; a new flight replaces a running one without calling its callback. Deactivating
-// or destroying the object (parking it in its pool) ends the flight silently. Progress follows the
-// scaled frame time; the object rests at the end for one frame before the callback.
+// A flight runs on the object's FlyObject (added, or reused), which removes itself after landing; a
+// new flight replaces a running one without calling its callback. Deactivating or destroying the
+// object (parking it in its pool) ends the flight silently. Progress follows the scaled frame time;
+// the object rests at the end for one frame before the callback.
 #include <functional>
 #include <memory>
 
