@@ -16,6 +16,7 @@
 #include "game/progression/ArtModelChoose.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/services/ServicesTypes.h"
 #include "game/simulation/PlayerTypes.h"
@@ -23,6 +24,7 @@
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/StationsTypes.h"
 #include "game/stations/ItemType.h"
+#include "game/ui/CollectPop.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
@@ -40,11 +42,13 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterStationsTypes();
     ComponentTypes::Register<Project::Manager::SpawnManager>("SpawnManager");
+    ComponentTypes::Register<CollectPop>("CollectPop");
     ComponentTypes::Register<GameBoot::Boot>("GameBoot.Boot");
     ComponentTypes::Register<LevelLoading>("LevelLoading");
     ComponentTypes::Register<LoadingPanelUI>("LoadingPanelUI");
     ComponentTypes::Register<SceneVariables>("SceneVariables");
     ComponentTypes::Register<AreaProp>("AreaProp");
+    RegisterProgressionTypes();
     ComponentTypes::Register<AreaEnvSwitcher>("AreaEnvSwitcher");
     ArtModelChoose::RegisterNames();
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");

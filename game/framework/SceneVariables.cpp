@@ -11,6 +11,9 @@
 #include "game/framework/GameManager.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
+#include "game/progression/BuildableObject.h"
+#include "game/progression/IBuildable.h"
+#include "game/progression/LockObject.h"
 #include "game/simulation/SpawnManager.h"
 
 void SceneVariables::Start() {
@@ -33,7 +36,24 @@ void SceneVariables::Start() {
         areaPropDic_[area->area] = area;
     }
 
-    // Customer spawning starts after the areas (and, as they join, build spots and locks) are ready.
+    // Build spots load their saved level and show it, in scene order; a duplicate id is logged and
+    // that spot left out of the registry (it still shows its saved state).
+    if (SceneProps) {
+        for (BuildableObject* build : SceneProps->GetComponentsInChildren<BuildableObject>(false)) {
+            build->LoadData(0);
+            if (IBuildable* owner = build->GetIBuildable())
+                owner->InitBuild();
+            else
+                engine::Log::Error("SceneVariables: build spot " + build->Owner().Name() + " has no IBuildable");
+            if (!buildDic_.emplace(build->BuildID, build).second)
+                engine::Log::Error("SceneVariables: build id " + std::to_string(build->BuildID) + " is registered twice; " +
+                                   build->Owner().Name() + " is skipped");
+        }
+        // Locks read the build levels, so they bind after every spot has loaded.
+        for (LockObject* lock : SceneProps->GetComponentsInChildren<LockObject>(false)) lock->Bind();
+    }
+
+    // Customer spawning starts after the areas, build spots and locks are ready.
     if (auto* spawn = Project::Manager::SpawnManager::TryInstance()) spawn->InitSpawn();
 
     // The item-cell rows of the world configuration; a type listed twice keeps its first row.
@@ -50,6 +70,11 @@ void SceneVariables::Start() {
         EventCenter::Invoke("OnLoadingEnterGameEvent");
     }
     started_ = true;
+}
+
+BuildableObject* SceneVariables::GetBuild(int buildId) const {
+    auto it = buildDic_.find(buildId);
+    return it == buildDic_.end() ? nullptr : it->second;
 }
 
 ::WorldConfig& SceneVariables::WorldConfig() { return Config::GetCurrentLevelConfig().WorldConfig(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The level's registry: when the level starts it collects and initialises the level's areas (and,
-// as those parts join the game, its build spots, locks and sinks), starts customer spawning and, at
+// The level's registry: when the level starts it collects and initialises the level's areas, loads
+// its build spots (by build id) and binds its locks, in that order, starts customer spawning and, at
 // the first level start of a run, announces that the game was entered. Afterwards it answers lookups.
 #include <map>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "game/stations/ItemType.h"
 
 class AreaProp;
+class BuildableObject;
 struct ItemCellConfig;
 class WorldConfig;
 
@@ -28,6 +29,8 @@ public:
     void Start() override;
 
     const std::map<Area, AreaProp*>& AreaPropDic() const { return areaPropDic_; }
+    // The level's build spot with that id, or null.
+    BuildableObject* GetBuild(int buildId) const;
     engine::Camera* MainCamera();
     // The current level's world configuration.
     static ::WorldConfig& WorldConfig();
@@ -41,6 +44,7 @@ public:
 
 private:
     std::map<Area, AreaProp*> areaPropDic_;
+    std::map<int, BuildableObject*> buildDic_;
     std::map<ItemType, const ItemCellConfig*> itemCells_;
     engine::Ref<engine::Camera> mainCamera_;
     bool started_ = false;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "game/config/Config.h"
+#include "game/config/GamePlayConfig.h"
 #include "game/config/MoneyConfig.h"
+#include "game/config/SystemUnlockCondition.h"
 #include "game/config/SundryConfig.h"
 #include "game/config/cfg/Tables.h"
 #include "game/framework/CurrencyDataModel.h"
@@ -13,6 +15,7 @@
 #include "game/services/PlayerFacts.h"
 #include "game/framework/ModelManager.h"
 #include "game/framework/PlayerPrefs.h"
+#include "game/progression/StarSystem.h"
 
 namespace RestaurantSystem {
 
@@ -22,9 +25,51 @@ void RestaurantManager::Awake() {
     if (Instance() == this) Owner().DontDestroyOnLoad();
 }
 
-void RestaurantManager::OnEnable() {}
+void RestaurantManager::OnEnable() {
+    if (listening_ || !Config::SundryConfig().NeedWorldMap()) return;
+    listening_ = true;
+    EventCenter::AddListener<int>("OnBuildComplete", this, &RestaurantManager::OnBuildComplete);
+    StarSystem::onStarChanged().Add(this, [this](int amount) { OnStarChanged(amount); });
+    StarSystem::onLevelChanged().Add(this, [this] { OnLevelChanged(); });
+}
 
-void RestaurantManager::OnDisable() {}
+void RestaurantManager::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::RemoveListener<int>("OnBuildComplete", this, &RestaurantManager::OnBuildComplete);
+    StarSystem::onStarChanged().Remove(this);
+    StarSystem::onLevelChanged().Remove(this);
+}
+
+void RestaurantManager::OnBuildComplete(int buildId) {
+    if (!Config::SundryConfig().NeedWorldMap() || IsMapUnlock()) return;
+    SystemUnlockCondition::UnlockSystem(Config::GamePlayConfig().GlobalGameConfig().worldMapUnlockCondition, buildId,
+                                        [this] { UnlockWorldMap(); });
+}
+
+void RestaurantManager::CheckToUnlockMap() {
+    if (!current_) return;
+    for (auto& row : Config::GameTables().TbLevelBase().DataList()) {
+        const auto* config = row->RestaurantConfig.get();
+        if (!config || !config->UnlockConfig || config->UnlockConfig->NeedCheckRestaurant != *current_) continue;
+        auto& record = GetRestaurantData(config->RestaurantType);
+        if (!record.isUnlock && CheckToUnlockRestaurant(*config->UnlockConfig, record)) UnlockRestaurant(record);
+    }
+}
+
+bool RestaurantManager::CheckToUnlockRestaurant(const cfg::restaurantSystem::RestaurantUnlockConfig& config,
+                                                const struct RestaurantData&) const {
+    switch (config.UnlockType) {
+        case RestaurantUnlockType::StarCount: return StarSystem::StarCount() >= config.StarCount;
+        case RestaurantUnlockType::LevelCount: return StarSystem::CurLevel() >= config.LevelCount;
+        case RestaurantUnlockType::Open: return true;
+    }
+    return false;
+}
+
+void RestaurantManager::OnStarChanged(int) { CheckToUnlockMap(); }
+
+void RestaurantManager::OnLevelChanged() { CheckToUnlockMap(); }
 
 Restaurant RestaurantManager::CurrentRestaurant() {
     if (!current_) current_ = static_cast<Restaurant>(PlayerPrefs::GetInt(CURRENT_RESTAURANT_KEY, 1));

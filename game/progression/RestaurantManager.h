@@ -42,6 +42,14 @@ public:
     void GetOfflineReward(Restaurant restaurant, float rate, bool needRewardCount, double rewardCount);
     void UnlockRestaurant(struct RestaurantData& record);
 
+    // Heard only while the tuning switch needWorldMap is on.
+    void OnBuildComplete(int buildId);
+    // Unlocks each restaurant whose rule measures progress in the current one and now passes.
+    void CheckToUnlockMap();
+    bool CheckToUnlockRestaurant(const cfg::restaurantSystem::RestaurantUnlockConfig& config, const struct RestaurantData& record) const;
+    void OnStarChanged(int);
+    void OnLevelChanged();
+
 private:
     std::optional<Restaurant> current_;
     bool listening_ = false;

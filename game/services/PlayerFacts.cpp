@@ -6,16 +6,16 @@
 #include "game/framework/DeviceUtil.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/GlobalDataModel.h"
+#include "game/progression/ExperienceSystem.h"
+#include "game/progression/StarSystem.h"
 
 int PlayerFacts::Level() { return Data::GlobalData().Level(); }
 
-// The star system and the experience level are not reachable from here yet; a fresh player has no
-// stars and is at experience level 1.
-int PlayerFacts::StarCount() { return 0; }
+int PlayerFacts::StarCount() { return StarSystem::StarCount(); }
 
 std::string PlayerFacts::StarText() { return ThreeDigits(StarCount()); }
 
-int PlayerFacts::ExpLevel() { return 1; }
+int PlayerFacts::ExpLevel() { return SkillExpSystem::ExperienceSystem::CurrentLevel(); }
 
 int PlayerFacts::AppOpenTime() { return GameManager::GetAppOpenTime(); }
 

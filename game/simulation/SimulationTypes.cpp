@@ -1,6 +1,8 @@
 #include "game/simulation/SimulationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/Entity.h"
 #include "game/simulation/FillingObject.h"
 #include "game/simulation/FoodWorld.h"
@@ -13,4 +15,6 @@ void RegisterSimulationTypes() {
     engine::ComponentTypes::Register<Project::GamePlay::Entity>("Entity");
     engine::ComponentTypes::Register<FillingObject>("FillingObject");
     engine::ComponentTypes::Register<PathSeeker>("PathSeeker");
+    engine::ComponentTypes::Register<EatInSystem::Customer_EatIn>("Customer_EatIn");
+    engine::ComponentTypes::Register<CustomerManager>("CustomerManager");
 }

@@ -4,6 +4,11 @@
 
 #include "engine/data/RunReport.h"
 #include "engine/log/Log.h"
+#include "game/framework/Managers.h"
+#include "game/framework/ResourceManager.h"
+#include "game/simulation/CustomerHelper.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/simulation/Customer_EatIn.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/simulation/Player.h"
 
@@ -28,6 +33,21 @@ void SpawnManager::SpawnPlayer() {
         if (auto* back = ref->backCarrier.Get()) carried["back"] = back->Count();
         report["player"] = {{"position", {{"x", p.x}, {"y", p.y}, {"z", p.z}}}, {"carried", carried}};
     });
+}
+
+int SpawnManager::SpawnCustomerEatIn(engine::Vec3 startPosition, engine::SceneObject* disablePoint,
+                                     const std::vector<::Area>& canSitAreas) {
+    const CustomerManager* manager = CustomerManager::Instance();
+    const std::string path = manager ? manager->customer_EatInPref : std::string("Customer/Customer_EatIn");
+    engine::SceneObject& object = Managers::Resource().Create(path, nullptr, true);
+    object.GetTransform().SetPosition(startPosition);
+    auto& customer = object.GetComponent<EatInSystem::Customer_EatIn>();
+    customer.disablePoint.Reset(disablePoint);
+    customer.canSitAreas = canSitAreas;
+    const int entity = Helper::EcsComponentHelper::CustomerHelper::CreateCustomer(customer);
+    // After the entity exists: Init points the entity's animator at the customer's.
+    customer.Init();
+    return entity;
 }
 
 }  // namespace Project::Manager

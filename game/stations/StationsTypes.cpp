@@ -2,6 +2,8 @@
 
 #include "engine/data/Reflection.h"
 #include "game/stations/Carrier.h"
+#include "game/stations/CounterStorage.h"
+#include "game/stations/Counter_Marvok.h"
 #include "game/stations/Item.h"
 #include "game/stations/Money.h"
 #include "game/stations/NormalStorage.h"
@@ -40,4 +42,6 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<NormalStorageTaking>("NormalStorageTaking");
     ComponentTypes::Register<TrashCan>("TrashCan");
     ComponentTypes::Register<StorageRefiller>("StorageRefiller");
+    ComponentTypes::Register<CounterStorage>("CounterStorage");
+    ComponentTypes::Register<Counter_Marvok>("Counter_Marvok");
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the progression components that scenes and templates may name.
+void RegisterProgressionTypes();

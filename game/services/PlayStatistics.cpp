@@ -1,0 +1,65 @@
+#include "game/services/PlayStatistics.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
+#include "game/framework/PlayerPrefs.h"
+#include "game/services/AdsManager.h"
+#include "game/services/PlayerFacts.h"
+
+int GameRecordData::RVCount() { return AdsManager::TotalRVCount(); }
+
+int GameRecordData::GroundRVCount() { return PlayerPrefs::GetInt("GroundRVCount", 0); }
+
+void GameRecordData::SetGroundRVCount(int value) { PlayerPrefs::SetInt("GroundRVCount", value); }
+
+int GameRecordData::ISCount() { return PlayerPrefs::GetInt("TotalInterCount", 0); }
+
+int GameRecordData::AppOpenTime() { return PlayerFacts::AppOpenTime(); }
+
+int GameRecordData::AppOpenTime_Scaled() { return PlayerFacts::AppOpenTimeScaled(); }
+
+double GameRecordData::TotalGainCash() { return std::floor(Data::Currency().AccumulatedMoney()); }
+
+// Skills and skins are not part of the game yet; nothing has been spent on them.
+double GameRecordData::TotalSkillCashSpend() { return 0; }
+
+double GameRecordData::TotalBuildCashSpend() {
+    std::string text = PlayerPrefs::GetString("TotalBuildCashSpend", "0");
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() ? 0 : value;
+}
+
+void GameRecordData::SetTotalBuildCashSpend(double value) {
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    PlayerPrefs::SetString("TotalBuildCashSpend", text.str());
+}
+
+double GameRecordData::TotalSkinCashSpend() { return 0; }
+
+int GameRecordData::TotalTicketItemCount() { return Data::Currency().AccumulatedTicketsGained(); }
+
+int GameRecordData::TotalTicketUseCount() { return Data::Currency().AccumulatedTicketsSpent(); }
+
+int GameRecordData::TotalSkillLevelUpCount() { return 0; }
+
+void GameRecordData::AppendParameters(std::vector<Project::Analytics::Parameter>& p) {
+    p.push_back({"RV", static_cast<int64_t>(RVCount())});
+    p.push_back({"RV_coin", static_cast<int64_t>(GroundRVCount())});
+    p.push_back({"IS", static_cast<int64_t>(ISCount())});
+    p.push_back({"total_time", static_cast<int64_t>(AppOpenTime())});
+    p.push_back({"coins", TotalGainCash()});
+    p.push_back({"skills_coins", TotalSkillCashSpend()});
+    p.push_back({"build_coins", TotalBuildCashSpend()});
+    p.push_back({"skin_coins", TotalSkinCashSpend()});
+    p.push_back({"RV_Item", static_cast<int64_t>(TotalTicketItemCount())});
+    p.push_back({"RV_Item_Used", static_cast<int64_t>(TotalTicketUseCount())});
+    p.push_back({"skill", static_cast<int64_t>(TotalSkillLevelUpCount())});
+}

@@ -1,0 +1,161 @@
+#include "game/simulation/CustomerHelper.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "engine/core/Application.h"
+#include "game/config/Config.h"
+#include "game/config/GamePlayConfig.h"
+#include "game/progression/GlobalValueHandle.h"
+#include "game/simulation/AnimatorParameters.h"
+#include "game/simulation/Customer_EatIn.h"
+#include "game/simulation/EcsComponentHelper.h"
+#include "game/simulation/EcsEntityHelper.h"
+#include "game/simulation/MoveHelper.h"
+#include "game/tutorial/Tutorial.h"
+
+namespace Project::Helper::EcsComponentHelper {
+
+namespace Ecs = GamePlay::Ecs;
+
+namespace {
+
+// Used when no level stats handle is awake (test scenes, tools).
+constexpr float kFallbackCustomerSpeed = 3.0f;
+
+struct CustomerRandom {
+    std::mt19937 engine{20240601u};
+};
+
+}  // namespace
+
+int CustomerHelper::CreateCustomer(EatInSystem::Customer_EatIn& customer) {
+    engine::SceneObject& object = customer.Owner();
+    const int entity = EcsEntityHelper::CreateEntity(object).entityId;
+    const GlobalValueHandle* stats = GlobalValueHandle::Instance();
+    const float speed = stats ? stats->CustomerMoveSpeed() : kFallbackCustomerSpeed;
+    WalkerHelper::AddWalkerComponents(entity, object, speed, 180, ToTransformRef(customer.rotateRoot),
+                                      customer.animator.Get());
+    engine::ecs::World& world = detail::World();
+    world.Add<Ecs::Customer>(entity).customer.Reset(&customer);
+    if (Carrier* carrier = customer.carrier.Get()) {
+        StorageHelper::CreateCarrier(*carrier);
+    }
+    world.Add<Ecs::CustomerState>(entity).state = EatInSystem::Customer_EatInState::None;
+    return entity;
+}
+
+void CustomerHelper::ChangeCustomerState(int entityId, EatInSystem::Customer_EatInState state) {
+    detail::World().Get<Ecs::CustomerState>(entityId).state = state;
+}
+
+Ecs::Eat& CustomerHelper::AddEatComponent(int entityId, float eatTime) {
+    engine::ecs::World& world = detail::World();
+    world.Get<Ecs::Chair>(entityId);
+    AnimatorHelper::SetAnimator(entityId, engine::Animator::StringToHash(Project::Constants::GamePlay::Animator::SET_EAT), true);
+    Ecs::Eat& eat = world.Add<Ecs::Eat>(entityId);
+    eat.eatTimer = 0;
+    eat.eatTime = eatTime;
+    // The chair's own count joins once seats exist; until then a customer eats what it carries.
+    eat.initialCount = 0;
+    eat.eatComplete = false;
+    return eat;
+}
+
+Ecs::ProduceTrash& CustomerHelper::AddProduceTrashComponent(int entityId, float eatTime, float trashCount) {
+    engine::ecs::World& world = detail::World();
+    world.Get<Ecs::Customer>(entityId);
+    Ecs::ProduceTrash& trash = world.Add<Ecs::ProduceTrash>(entityId);
+    trash.nextTrashTime = 0;
+    trash.trashInterval = trashCount > 0 ? eatTime / trashCount : std::numeric_limits<float>::infinity();
+    return trash;
+}
+
+void CustomerHelper::AddCustomerTogetherComponent(int entityId) { detail::World().GetOrAdd<Ecs::WaitOtherCustomer>(entityId); }
+
+void CustomerHelper::ChooseCustomerTypeByRandom(int entityId) {
+    auto& random = engine::Application::Current().GetOrAddService<CustomerRandom>();
+    const float draw = std::uniform_real_distribution<float>(0.0f, 1.0f)(random.engine);
+    if (draw < Config::GamePlayConfig().NpcConfig().OrderCustomerCreateProb())
+        detail::World().GetOrAdd<Ecs::TableOrder>(entityId);
+}
+
+void CustomerHelper::ChooseCustomerType(int entityId) {
+    engine::ecs::World& world = detail::World();
+    world.Get<Ecs::Chair>(entityId);
+    if (Tutorial* tutorial = Tutorial::Instance()) {
+        if (Tutorial::IsTutorialOrderBuildCompolete()) {
+            Tutorial::SetIsTutorialOrderBuildCompolete(false);
+            Tutorial::SetCreateTutorialOrderCustomerDone(true);
+            world.GetOrAdd<Ecs::TableOrder>(entityId);
+            world.GetOrAdd<Ecs::WaitOtherCustomer>(entityId);
+            if (const auto* link = world.TryGet<Ecs::Customer>(entityId)) tutorial->tutorialOrderCustomer = link->customer;
+            return;
+        }
+        // Following the table's seated customers joins once chairs know their tables.
+        if (!Tutorial::CreateTutorialOrderCustomerDone()) return;
+    }
+    ChooseCustomerTypeByRandom(entityId);
+    if (world.Has<Ecs::TableOrder>(entityId)) AddCustomerTogetherComponent(entityId);
+}
+
+void CustomerHelper::DisableCustomer(int entityId, EatInSystem::Customer_EatIn* customer) {
+    engine::ecs::World& world = detail::World();
+    ChangeCustomerState(entityId, EatInSystem::Customer_EatInState::None);
+    if (const Ecs::InLine* inLine = world.TryGet<Ecs::InLine>(entityId)) {
+        const int counter = inLine->lineUpId;
+        world.Get<Ecs::Counter>(counter);
+        world.Get<Ecs::LineUp>(counter);
+        RemoveFromLine(counter, entityId);
+    }
+    world.DeleteIfPresent<Ecs::CustomerSleepEvent>(entityId);
+    if (customer) {
+        world.GetOrAdd<GamePlay::Ecs::RemoveEntity>(entityId).entityObject.Reset(&customer->Owner());
+        world.GetOrAdd<GamePlay::Ecs::DestroySceneObject>(entityId).targetObject.Reset(&customer->Owner());
+        customer->useChairTrashCount = true;
+        customer->needDic.clear();
+        customer->takenDic.clear();
+        if (Carrier* carrier = customer->carrier.Get()) carrier->Clear();
+        if (auto* vfx = customer->vfx_MusicParticle.Get()) vfx->Stop();
+        if (auto* bar = customer->fill.Get()) bar->Show(false);
+    }
+    world.GetOrAdd<Ecs::Destroy>(entityId);
+}
+
+void CustomerHelper::RemoveFromLine(int counterEntity, int customerEntity) {
+    engine::ecs::World& world = detail::World();
+    Ecs::LineUp& line = world.Get<Ecs::LineUp>(counterEntity);
+    const engine::ecs::EntityHandle handle = world.Handle(customerEntity);
+    auto it = std::find(line.CustomerIds.begin(), line.CustomerIds.end(), handle);
+    if (it == line.CustomerIds.end()) return;
+    world.DeleteIfPresent<Ecs::InLine>(customerEntity);
+    world.DeleteIfPresent<Ecs::RemoveInLine>(customerEntity);
+    line.CustomerIds.erase(it);
+    for (int i = 0; i < line.LineLength(); ++i) {
+        const engine::ecs::EntityHandle behind = line.CustomerIds[i];
+        if (world.IsAlive(behind)) SendToLinePoint(counterEntity, behind.id, i, true);
+    }
+}
+
+void CustomerHelper::SendToLinePoint(int counterEntity, int customerEntity, int index, bool overwrite) {
+    engine::ecs::World& world = detail::World();
+    const Ecs::LineUp& line = world.Get<Ecs::LineUp>(counterEntity);
+    if (line.linePoints.empty()) return;
+    Ecs::TransformRef point = line.linePoints[std::min<size_t>(index, line.linePoints.size() - 1)];
+    const engine::ecs::EntityHandle walker = world.Handle(customerEntity);
+    const engine::ecs::EntityHandle counter = world.Handle(counterEntity);
+    auto arrive = [walker, counter]() {
+        engine::ecs::World& w = detail::World();
+        if (!w.IsAlive(walker) || !w.IsAlive(counter)) return;
+        if (w.Has<Ecs::InLine>(walker.id)) return;
+        Ecs::InLine& inLine = w.Add<Ecs::InLine>(walker.id);
+        inLine.lineUpId = counter.id;
+        inLine.isDealing = false;
+        inLine.atLineUpFirst = false;
+    };
+    if (overwrite) MoveHelper::OverwriteMoveTo(customerEntity, point, true, arrive);
+    else MoveHelper::AddMoveTo(customerEntity, point, true, arrive);
+}
+
+}  // namespace Project::Helper::EcsComponentHelper

@@ -1,0 +1,85 @@
+#include "game/simulation/WaitFoodSystem.h"
+
+#include <algorithm>
+
+#include "engine/ecs/World.h"
+#include "game/framework/Data.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/ItemRecordDataModel.h"
+#include "game/simulation/Components.h"
+#include "game/simulation/Customer_EatIn.h"
+#include "game/simulation/FoodWorld.h"
+#include "game/stations/Counter_Marvok.h"
+
+namespace Project::GamePlay::Ecs {
+
+namespace {
+constexpr float kCounterFillTime = 1.5f;  // seconds at speed 1
+constexpr float kCounterFillSpeed = 3.0f;
+}  // namespace
+
+void WaitFoodSystem::Init(engine::ecs::World& world) {
+    counterCustomers_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, InLine>, engine::ecs::Exc<TableOrder>>();
+}
+
+void WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount) {
+    for (int i = 0; i < amount; ++i) {
+        engine::SceneObject* item = storage.Withdraw();
+        if (!item) return;
+        if (Carrier* carrier = customer.carrier.Get()) carrier->Store(item);
+        customer.AddTaken(type, 1);
+        Data::ItemRecordData().AddItemSellCount(type, 1);
+        EventCenter::Invoke("OnSellItem", type);
+    }
+}
+
+bool WaitFoodSystem::TrySatisfyNeedFromCounter(EatInSystem::Customer_EatIn& customer, ItemType type, int count,
+                                               Counter_Marvok& counter) {
+    // The carrier's own count lags behind items still flying to it; what was taken counts at once.
+    const Carrier* carrier = customer.carrier.Get();
+    const int held = std::max(carrier ? carrier->CountOf(type) : 0, customer.TakenCount(type));
+    int remaining = count - held;
+    if (remaining <= 0) return true;
+    for (const auto& ref : counter.storages) {
+        CounterStorage* storage = ref.Get();
+        if (!storage || storage->GetItemType() != type || storage->IsEmpty()) continue;
+        const int take = std::min(remaining, storage->Count());
+        WithdrawItems(customer, *storage, type, take);
+        remaining -= take;
+        if (remaining <= 0) return true;
+    }
+    return false;
+}
+
+bool WaitFoodSystem::TryFulfillCustomerNeeds(engine::ecs::World& world, int entityId) {
+    auto* customer = world.Get<Customer>(entityId).customer.Get();
+    Counter_Marvok* counter = world.Get<Counter>(world.Get<InLine>(entityId).lineUpId).counter.Get();
+    if (!customer || !counter) return false;
+    const auto needs = customer->needDic;
+    for (const auto& [type, count] : needs)
+        if (!TrySatisfyNeedFromCounter(*customer, type, count, *counter)) return false;
+    return true;
+}
+
+void WaitFoodSystem::Run(engine::ecs::World& world) {
+    for (int entity : *counterCustomers_) {
+        if (world.Get<WaitFood>(entity).isStart) continue;
+        if (!TryFulfillCustomerNeeds(world, entity)) continue;
+        world.Get<WaitFood>(entity).isStart = true;
+        const int counterEntity = world.Get<InLine>(entity).lineUpId;
+        Counter_Marvok* counter = world.Get<Counter>(counterEntity).counter.Get();
+        Fill& fill = world.GetOrAdd<Fill>(counterEntity);
+        fill.fillingObject = counter ? counter->fill : engine::Ref<FillingObject>{};
+        fill.fillTime = kCounterFillTime;
+        fill.multiplier = kCounterFillSpeed;
+        fill.timer = 0;
+        const engine::ecs::EntityHandle handle = world.Handle(entity);
+        fill.callback = [handle] {
+            engine::ecs::World& w = *FoodWorld::Instance().world;
+            if (!w.IsAlive(handle)) return;
+            if (WaitFood* wait = w.TryGet<WaitFood>(handle.id)) wait->isFullFillFood = true;
+        };
+    }
+}
+
+}  // namespace Project::GamePlay::Ecs

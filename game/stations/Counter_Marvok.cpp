@@ -1,0 +1,139 @@
+#include "game/stations/Counter_Marvok.h"
+
+#include "engine/physics/Collider.h"
+#include "game/framework/EventCenter.h"
+#include "game/progression/LockObject.h"
+#include "game/simulation/EcsComponentHelper.h"
+#include "game/simulation/EcsEntityHelper.h"
+#include "game/tutorial/Tutorial.h"
+
+namespace {
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+}  // namespace
+
+void Counter_Marvok::Start() {
+    if (!Tutorial::Instance()) Initialize();
+}
+
+void Counter_Marvok::Update() {
+    if (playerInCashRange && !HasCashier) playerCanCheckOut = true;
+}
+
+void Counter_Marvok::OnTriggerEnter(engine::Collider& other) {
+    if (!other.Owner().CompareTag("Player")) return;
+    playerInCashRange = true;
+    if (PlayerCashesAtTable() && isInit)
+        Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
+}
+
+void Counter_Marvok::OnTriggerExit(engine::Collider& other) {
+    if (!other.Owner().CompareTag("Player")) return;
+    playerInCashRange = false;
+    playerCanCheckOut = false;
+    if (PlayerCashesAtTable() && isInit)
+        Project::Helper::EcsComponentHelper::CounterHelper::RemoveCashierComponent(EntityId());
+}
+
+void Counter_Marvok::Initialize() {
+    if (isInit) return;
+    Project::Helper::EcsComponentHelper::CounterHelper::CreateCounter(*this);
+    entity.Reset(Project::Helper::EcsEntityHelper::GetEntity(Owner()));
+    InitCounterStorages();
+    if (!needPlayerCash) Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
+    isInit = true;
+}
+
+void Counter_Marvok::InitCounterStorages() {
+    for (size_t i = 0; i < storages.size() && i < itemTypes.size(); ++i)
+        if (CounterStorage* storage = storages[i].Get()) storage->Init(storage->maxCapacity, itemTypes[i]);
+}
+
+BuildableObject* Counter_Marvok::GetBuild() {
+    if (!build_) build_.Reset(Owner().TryGetComponent<BuildableObject>());
+    return build_.Get();
+}
+
+int Counter_Marvok::Level() const {
+    if (build_) return build_->buildLevel;
+    const BuildableObject* build = Owner().TryGetComponent<BuildableObject>();
+    return build ? build->buildLevel : buildLevel;
+}
+
+void Counter_Marvok::InitBuild() {
+    const int level = Level();
+    if (level <= 0) {
+        SetActive(visiable, false);
+        SetActive(counterCarObj, false);
+        SetActive(counterTableObj, false);
+        SetActive(cashierVisiable, false);
+    } else {
+        SetActive(visiable, true);
+        ShowLook(level);
+        SetActive(cashierVisiable, level >= 2 || !needPlayerCash);
+        Initialize();
+    }
+    if (level > 1) {
+        HasCashier = true;
+        if (needPlayerCash) Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
+    }
+    InitCounterStorages();
+}
+
+void Counter_Marvok::OnUpgrade(int level) {
+    if (level != 1 && level != 2) return;
+    buildLevel = level;
+    if (level == 1) Initialize();
+    if (level == 2) {
+        HasCashier = true;
+        if (needPlayerCash) Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
+    }
+    ShowLook(level);
+    SetActive(visiable, true);
+    // The scale-in of the look joins with the build spots; the figure shows at once.
+    SetActive(cashierVisiable, level == 2 || !needPlayerCash);
+}
+
+void Counter_Marvok::ShowLook(int level) {
+    SetActive(counterTableObj, level == 1);
+    SetActive(counterCarObj, level >= 2);
+}
+
+void Counter_Marvok::SetUnlock(bool unlock) {
+    isUnlocked_ = unlock;
+    SetActive(visiable, unlock);
+    if (!unlock) return;
+    const LockObject* lock = Owner().TryGetComponent<LockObject>();
+    EventCenter::Invoke("OnCounterSetUnlock", lock ? lock->LockID : 0);
+}
+
+void Counter_Marvok::AddMoneyToStock(double value, engine::SceneObject* /*moneyCreateTrans*/) {
+    // The bills fly onto the cash pile once piles exist; the value is kept either way.
+    stockValue += value;
+}
+
+void Counter_Marvok::InvokeCashDone() {
+    auto listeners = cashDone;
+    for (auto& listener : listeners)
+        if (listener) listener();
+}
+
+void Counter_Marvok::Reflect(engine::Fields<Counter_Marvok>& f) {
+    f.Field("itemTypes", &Counter_Marvok::itemTypes)
+        .Field("storages", &Counter_Marvok::storages)
+        .Field("linePoints", &Counter_Marvok::linePoints)
+        .Field("visiable", &Counter_Marvok::visiable)
+        .Field("cashierVisiable", &Counter_Marvok::cashierVisiable)
+        .Field("itemSpawnPoint", &Counter_Marvok::itemSpawnPoint)
+        .Field("cashPopSpawnPoint", &Counter_Marvok::cashPopSpawnPoint)
+        .Field("counterTableObj", &Counter_Marvok::counterTableObj)
+        .Field("counterCarObj", &Counter_Marvok::counterCarObj)
+        .Field("shopEntryPoint", &Counter_Marvok::shopEntryPoint)
+        .Field("shopDisablePoint", &Counter_Marvok::shopDisablePoint)
+        .Field("counterServeArea", &Counter_Marvok::counterServeArea)
+        .Field("nonLockActive", &Counter_Marvok::nonLockActive)
+        .Field("needPlayerCash", &Counter_Marvok::needPlayerCash)
+        .Field("fill", &Counter_Marvok::fill)
+        .Field("FillTime", &Counter_Marvok::FillTime);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The floating gain pop: a plus sign and an amount rising from the point where something was
+// collected. Made from "Prefabs/CollectPops/" + name through the pool.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Text.h"
+#include "game/framework/Poolable.h"
+
+namespace CollectPopName {
+inline constexpr const char* MoneyPop = "MoneyPop";
+inline constexpr const char* ExpPop = "ExpPop";
+}  // namespace CollectPopName
+
+class CollectPop : public engine::Component, public IPool {
+public:
+    static constexpr const char* PopFolder = "CollectPops/";
+
+    float yOffset = 0;  // added to the spawn point's world height
+    engine::Ref<engine::Text> txt_Count;
+    engine::Ref<engine::Text> txt_Addition;
+    engine::Vec3 spawnPos{};
+    std::string content;
+
+    // Below 10,000: one decimal only when the value has a fraction; from 10,000 on, money text.
+    static CollectPop& Create(const std::string& name, engine::Vec3 position, double value);
+    // Under the upper runtime-elements canvas when the dialog root exists.
+    static CollectPop& Create(const std::string& name, engine::Vec3 position, const std::string& mainContent);
+    static CollectPop& Create(const std::string& name, engine::Vec3 position, const std::string& mainContent,
+                              const std::string& extraContent);
+    static std::string FormatValue(double value);
+
+    void Recycle();
+
+    static void Reflect(engine::Fields<CollectPop>& f);
+
+private:
+    static CollectPop& Spawn(const std::string& name, engine::SceneObject* parent, engine::Vec3 position,
+                             const std::string& mainContent);
+};
