@@ -44,6 +44,7 @@ void PaySystem::Run(engine::ecs::World& world) {
                 const engine::Vec3 where = at ? at->GetTransform().Position() : counter->Owner().GetTransform().Position();
                 CollectPop::Create(CollectPopName::MoneyPop, where, "+" + Utilities::GetMoneyFormatString(amount));
             }
+            counter->RecordPayment(amount);
             counter->InvokeCashDone();
             if (auto* bar = counter->fill.Get()) {
                 bar->SetFill(0);

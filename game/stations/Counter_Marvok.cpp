@@ -1,7 +1,10 @@
 #include "game/stations/Counter_Marvok.h"
 
+#include "engine/core/Time.h"
+#include "engine/data/RunReport.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/Managers.h"
 #include "game/progression/LockObject.h"
 #include "game/simulation/EcsComponentHelper.h"
 #include "game/simulation/EcsEntityHelper.h"
@@ -19,6 +22,30 @@ void Counter_Marvok::Start() {
 
 void Counter_Marvok::Update() {
     if (playerInCashRange && !HasCashier) playerCanCheckOut = true;
+    if (!isInit || restockInterval <= 0) return;
+    restockTimer += engine::Time::DeltaTime();
+    if (restockTimer < restockInterval) return;
+    restockTimer = 0;
+    RestockOnce();
+}
+
+bool Counter_Marvok::RestockOnce() {
+    bool added = false;
+    for (const auto& ref : storages) {
+        CounterStorage* storage = ref.Get();
+        if (!storage || storage->maxCapacity <= 0 || storage->IsFull() || storage->itemType == ItemType::NULL_) continue;
+        // Made at the storage's base point, so it only drops onto the stack.
+        engine::SceneObject& item =
+            Managers::Resource().Create("Item/" + ItemTypeName(storage->itemType), &storage->BasePoint().Owner());
+        storage->Store(&item);
+        added = true;
+    }
+    return added;
+}
+
+void Counter_Marvok::RecordPayment(double amount) {
+    ++customersServed;
+    cashEarned += amount;
 }
 
 void Counter_Marvok::OnTriggerEnter(engine::Collider& other) {
@@ -41,8 +68,23 @@ void Counter_Marvok::Initialize() {
     Project::Helper::EcsComponentHelper::CounterHelper::CreateCounter(*this);
     entity.Reset(Project::Helper::EcsEntityHelper::GetEntity(Owner()));
     InitCounterStorages();
-    if (!needPlayerCash) Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
+    if (!needPlayerCash || (playerInCashRange && PlayerCashesAtTable()))
+        Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
     isInit = true;
+    if (restockInterval > 0)
+        while (RestockOnce()) {
+        }
+    if (!reported_) {
+        reported_ = true;
+        engine::Ref<Counter_Marvok> self(this);
+        engine::RunReport::Current().AddProvider([self](engine::Json& report) {
+            if (!self) return;
+            const int served = report.value("customersServed", 0) + self->customersServed;
+            const double earned = report.value("cashEarned", 0.0) + self->cashEarned;
+            report["customersServed"] = served;
+            report["cashEarned"] = earned;
+        });
+    }
 }
 
 void Counter_Marvok::InitCounterStorages() {
@@ -51,13 +93,13 @@ void Counter_Marvok::InitCounterStorages() {
 }
 
 BuildableObject* Counter_Marvok::GetBuild() {
-    if (!build_) build_.Reset(Owner().TryGetComponent<BuildableObject>());
+    if (!build_) build_.Reset(Owner().TryGetComponentInParent<BuildableObject>());
     return build_.Get();
 }
 
 int Counter_Marvok::Level() const {
     if (build_) return build_->buildLevel;
-    const BuildableObject* build = Owner().TryGetComponent<BuildableObject>();
+    const BuildableObject* build = Owner().TryGetComponentInParent<BuildableObject>();
     return build ? build->buildLevel : buildLevel;
 }
 
@@ -135,5 +177,6 @@ void Counter_Marvok::Reflect(engine::Fields<Counter_Marvok>& f) {
         .Field("nonLockActive", &Counter_Marvok::nonLockActive)
         .Field("needPlayerCash", &Counter_Marvok::needPlayerCash)
         .Field("fill", &Counter_Marvok::fill)
-        .Field("FillTime", &Counter_Marvok::FillTime);
+        .Field("FillTime", &Counter_Marvok::FillTime)
+        .Field("restockInterval", &Counter_Marvok::restockInterval);
 }

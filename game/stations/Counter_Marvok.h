@@ -40,6 +40,9 @@ public:
     bool needPlayerCash = false;
     engine::Ref<FillingObject> fill;
     float FillTime = 1.5f;  // seconds, read only by the unscheduled cashing step
+    // Stands in for the kitchens until they cook for the counter: when above 0, the storages are
+    // filled when the counter starts working and then get one fresh item each this many seconds.
+    float restockInterval = 0;
 
     // [SECTION] state
     engine::Ref<Project::GamePlay::Entity> entity;
@@ -51,6 +54,11 @@ public:
     int buildLevel = 0;
     // Cash waiting on the counter's pile (hotel-type games).
     double stockValue = 0;
+    // Customers who paid here and what they paid; headless runs report the sums over all counters
+    // as "customersServed" and "cashEarned".
+    int customersServed = 0;
+    double cashEarned = 0;
+    float restockTimer = 0;
 
     // Raised each time a customer of this counter has paid.
     std::vector<std::function<void()>> cashDone;
@@ -60,7 +68,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    // The build spot's level.
+    // The level of the build spot on the counter's object or on one of its parents.
     int Level() const;
     bool IsActive() const { return isUnlocked_ || nonLockActive; }
     void SetIsActive(bool active) { nonLockActive = active; }
@@ -82,13 +90,18 @@ public:
 
     void AddMoneyToStock(double value, engine::SceneObject* moneyCreateTrans);
     void InvokeCashDone();
+    // Counts a paid customer; the pay system calls it once per customer.
+    void RecordPayment(double amount);
+    // Adds one item to each storage with room; false when none had room.
+    bool RestockOnce();
 
     static void Reflect(engine::Fields<Counter_Marvok>& f);
 
 private:
-    bool PlayerCashesAtTable() const { return needPlayerCash && !HasCashier && buildLevel == 1; }
+    bool PlayerCashesAtTable() const { return needPlayerCash && !HasCashier && Level() == 1; }
     void ShowLook(int level);
 
     bool isUnlocked_ = false;
     engine::Ref<BuildableObject> build_;
+    bool reported_ = false;
 };
