@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LocalTime.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -18,16 +20,7 @@
 
 namespace {
 
-engine::LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    engine::LocalDateTime t;
-    t.year = y;
-    t.month = mo;
-    t.day = d;
-    t.hour = h;
-    t.minute = mi;
-    t.second = s;
-    return t;
-}
+using testsupport::At;
 
 class TimeCheckTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LocalTime.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,16 +22,7 @@ struct MoneyCase {
     const char* utilities;
 };
 
-engine::LocalDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    engine::LocalDateTime t;
-    t.year = y;
-    t.month = mo;
-    t.day = d;
-    t.hour = h;
-    t.minute = mi;
-    t.second = s;
-    return t;
-}
+using testsupport::At;
 
 }  // namespace
 
