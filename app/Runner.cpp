@@ -12,11 +12,31 @@
 #include "engine/log/Sinks.h"
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
 #include "game/services/SdkClients.h"
 
 namespace restaurant {
 
 using namespace engine;
+
+namespace {
+
+// Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
+// (headless runs from an empty save need it to build).
+void ScriptCall(const std::string& name, double value) {
+    if (name == "cash") {
+        CurrencyDataModel& wallet = Data::Currency();
+        if (wallet.Cash() < value) {
+            wallet.AddCash(value - wallet.Cash(), "Money_Gain", "StartingCash");
+            wallet.Save();
+        }
+        return;
+    }
+    Log::Warning("input script: no hook named '" + name + "'");
+}
+
+}  // namespace
 
 const char* RunOptions::Usage() {
     return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
@@ -102,7 +122,7 @@ void Runner::Boot() {
     app.AddQuitListener([prefs] { prefs->Save(); });
 
     app.GetOrAddService<Joystick>();
-    if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr);
+    if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr, ScriptCall);
 
     RegisterTypes();
     SdkClients::Install(app, saveDir_,

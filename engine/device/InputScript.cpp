@@ -42,6 +42,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             c.kind = InputCommand::Kind::Pause;
         } else if (verb == "resume") {
             c.kind = InputCommand::Kind::Resume;
+        } else if (verb == "call") {
+            c.kind = InputCommand::Kind::Call;
+            if (!(words >> c.name >> c.value)) fail("call needs a name and a number");
         } else {
             fail("unknown command '" + verb + "'");
         }
@@ -60,10 +63,10 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(s.str(), file.string());
 }
 
-void InputScript::Attach(Application& app, std::function<void(float, float)> onTap) {
+void InputScript::Attach(Application& app, std::function<void(float, float)> onTap, CallHook onCall) {
     auto state = std::make_shared<InputScript>(*this);
     Application* target = &app;
-    app.AddFrameHook(FramePhase::BeginFrame, [state, target, onTap] {
+    app.AddFrameHook(FramePhase::BeginFrame, [state, target, onTap, onCall] {
         double now = target->GetTime().unscaledTime;
         Joystick& joystick = target->GetOrAddService<Joystick>();
         while (state->next_ < state->commands_.size() && state->commands_[state->next_].time <= now) {
@@ -76,6 +79,9 @@ void InputScript::Attach(Application& app, std::function<void(float, float)> onT
                     break;
                 case InputCommand::Kind::Pause: target->Pause(true); break;
                 case InputCommand::Kind::Resume: target->Pause(false); break;
+                case InputCommand::Kind::Call:
+                    if (onCall) onCall(c.name, c.value);
+                    break;
             }
         }
     });

@@ -8,6 +8,7 @@
 //   4.0  tap 540 960     a tap at a screen point in pixels
 //   9.0  pause           the application goes to the background
 //   9.5  resume          and comes back
+//   8.0  call cash 200   a named hook of the program running the script, with one number
 //
 // Lines must be in time order. A malformed line is an error naming the file and the line.
 #include <filesystem>
@@ -21,10 +22,12 @@ namespace engine {
 class Application;
 
 struct InputCommand {
-    enum class Kind { Move, Release, Tap, Pause, Resume };
+    enum class Kind { Move, Release, Tap, Pause, Resume, Call };
     double time = 0;
     Kind kind = Kind::Release;
     float x = 0, y = 0;
+    std::string name;  // the hook of a call
+    double value = 0;  // its argument
 };
 
 class InputScriptError : public std::runtime_error {
@@ -39,9 +42,11 @@ public:
 
     const std::vector<InputCommand>& Commands() const { return commands_; }
 
+    using CallHook = std::function<void(const std::string& name, double value)>;
+
     // Plays the script into `app` from its BeginFrame hook: the joystick service and the pause state
-    // change directly; taps go to `onTap`.
-    void Attach(Application& app, std::function<void(float x, float y)> onTap);
+    // change directly; taps go to `onTap`, calls to `onCall`.
+    void Attach(Application& app, std::function<void(float x, float y)> onTap, CallHook onCall = nullptr);
 
 private:
     std::vector<InputCommand> commands_;

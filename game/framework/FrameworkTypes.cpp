@@ -9,6 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/AutoDestory.h"
+#include "game/framework/AutoRotate.h"
+#include "game/framework/ButtonFeedback.h"
+#include "game/framework/LetterByLetterText.h"
+#include "game/framework/PopObject.h"
+#include "game/framework/PromptPop.h"
+#include "game/framework/RandomSprites.h"
+#include "game/framework/TriggerArea_Progress.h"
+#include "game/framework/TriggerArea_Square.h"
+#include "game/framework/UIObjectBurst.h"
 #include "game/framework/GameManager.h"
 #include "game/framework/SFX.h"
 #include "game/framework/TimeTrigger.h"
@@ -55,4 +65,14 @@ void RegisterFrameworkTypes() {
     ComponentTypes::Register<GameManager>("GameManager");
     ComponentTypes::Register<SettingPanel>("SettingPanel");
     ComponentTypes::Register<SettingCell_UI>("SettingCell_UI");
+    ComponentTypes::Register<PromptPop>("PromptPop");
+    ComponentTypes::Register<UIObjectBurst>("UIObjectBurst");
+    ComponentTypes::Register<PopObject>("PopObject");
+    ComponentTypes::Register<ButtonFeedback>("ButtonFeedback");
+    ComponentTypes::Register<LetterByLetterText>("LetterByLetterText");
+    ComponentTypes::Register<RandomSprites>("RandomSprites");
+    ComponentTypes::Register<AutoRotate>("AutoRotate");
+    ComponentTypes::Register<AutoDestory>("AutoDestory");
+    ComponentTypes::Register<TriggerArea_Square>("TriggerArea_Square");
+    ComponentTypes::Register<TriggerArea_Progress>("TriggerArea_Progress");
 }

@@ -15,6 +15,7 @@
 #include "game/progression/IBuildable.h"
 #include "game/progression/LockObject.h"
 #include "game/simulation/SpawnManager.h"
+#include "game/stations/WashUpSink.h"
 
 void SceneVariables::Start() {
     if (Instance() != this) return;
@@ -22,7 +23,10 @@ void SceneVariables::Start() {
 
     // Only active objects under the props root take part, in scene order.
     std::vector<AreaProp*> areas;
-    if (SceneProps) areas = SceneProps->GetComponentsInChildren<AreaProp>(false);
+    if (SceneProps) {
+        areas = SceneProps->GetComponentsInChildren<AreaProp>(false);
+        washUpSinks_ = SceneProps->GetComponentsInChildren<EatInSystem::WashUpSink>(false);
+    }
 
     // A designer slip (two registries for one area) is logged and that registry skipped, so the
     // rest of the level still starts.

@@ -20,6 +20,9 @@ class WorldConfig;
 namespace engine {
 class Camera;
 }
+namespace EatInSystem {
+class WashUpSink;
+}
 
 class SceneVariables : public MonoSingleton<SceneVariables> {
 public:
@@ -29,6 +32,8 @@ public:
     void Start() override;
 
     const std::map<Area, AreaProp*>& AreaPropDic() const { return areaPropDic_; }
+    // The level's wash-up sinks, active ones below the scene's props root in scene order.
+    const std::vector<EatInSystem::WashUpSink*>& WashUpSinks() const { return washUpSinks_; }
     // The level's build spot with that id, or null.
     BuildableObject* GetBuild(int buildId) const;
     engine::Camera* MainCamera();
@@ -45,6 +50,7 @@ public:
 private:
     std::map<Area, AreaProp*> areaPropDic_;
     std::map<int, BuildableObject*> buildDic_;
+    std::vector<EatInSystem::WashUpSink*> washUpSinks_;
     std::map<ItemType, const ItemCellConfig*> itemCells_;
     engine::Ref<engine::Camera> mainCamera_;
     bool started_ = false;

@@ -1,5 +1,13 @@
 #include "game/progression/AreaProp.h"
 
+#include "engine/core/SceneObject.h"
+#include "game/stations/EatInTable.h"
+#include "game/stations/SingleItemStorage.h"
+#include "game/stations/WashUpSink.h"
+
 void AreaProp::Init() {
-    // The zone's stations register here as their types join the game.
+    // Tables of zones not yet built are inactive and still belong to the zone.
+    eatInTables = Owner().GetComponentsInChildren<EatInSystem::EatInTable>(true);
+    washUpSinks = Owner().GetComponentsInChildren<EatInSystem::WashUpSink>(false);
+    singleItemStorages = Owner().GetComponentsInChildren<SingleItemStorage>(false);
 }

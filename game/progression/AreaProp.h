@@ -8,6 +8,12 @@
 #include "game/progression/Area.h"
 #include "game/stations/ItemType.h"
 
+class SingleItemStorage;
+namespace EatInSystem {
+class EatInTable;
+class WashUpSink;
+}  // namespace EatInSystem
+
 class AreaProp : public engine::Component {
 public:
     Area area = Area::StartArea;
@@ -15,6 +21,11 @@ public:
     std::vector<ItemType> areaFoodType;
     // Build ids that must all be built before table-order customers are created in this zone.
     std::vector<int> canOrderCustomerBuildIdList;
+
+    // Filled by Init, each in scene order below the zone's object (inactive tables included).
+    std::vector<EatInSystem::EatInTable*> eatInTables;
+    std::vector<EatInSystem::WashUpSink*> washUpSinks;
+    std::vector<SingleItemStorage*> singleItemStorages;
 
     // Collects the zone's stations; the scene registry calls it once at level start.
     void Init();

@@ -110,9 +110,8 @@ void BuildableObject::FlyMoneyProp() {
         from = player->moneyPoint->GetTransform().Position();
         rotation = player->moneyPoint->GetTransform().Rotation();
     }
-    engine::SceneObject* money = Managers::Pool().GetSceneObject("Money", nullptr);
-    if (!money) money = engine::Resources::Current().TryInstantiate("Money");
-    if (money) {
+    engine::SceneObject* money = &Managers::Resource().Create("Money");
+    {
         money->SetActive(true);
         money->GetTransform().SetPosition(from);
         money->GetTransform().SetRotation(rotation);

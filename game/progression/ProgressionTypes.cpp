@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/CostLabel.h"
+#include "game/progression/EatInTableBuildLock.h"
 #include "game/progression/LockObject.h"
 #include "game/progression/NormalBuildObj.h"
 #include "game/progression/NormalLockObj.h"
@@ -14,6 +15,7 @@ void RegisterProgressionTypes() {
     ComponentTypes::Register<BuildableObject>("BuildableObject");
     ComponentTypes::Register<LockObject>("LockObject");
     ComponentTypes::Register<NormalLockObj>("NormalLockObj");
+    ComponentTypes::Register<EatInTableBuildLock>("EatInTableBuildLock");
     ComponentTypes::Register<NormalBuildObj>("NormalBuildObj");
     ComponentTypes::Register<TimeFillLabel>("TimeFillLabel");
 }

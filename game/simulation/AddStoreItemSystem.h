@@ -1,12 +1,18 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Will restock each counter storage that is not full, one item per tick.
+// Restocks the counters: every interval (strictly exceeded; the excess is dropped) each storage of a
+// built counter that is not full gets one new item.
 class AddStoreItemSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* counters_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

@@ -14,6 +14,11 @@
 #include "game/simulation/EcsEntityHelper.h"
 #include "game/simulation/MoveHelper.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/framework/SceneVariables.h"
+#include "game/progression/AreaProp.h"
+#include "game/progression/BuildableObject.h"
+#include "game/stations/EatInChair.h"
+#include "game/stations/EatInTable.h"
 
 namespace Project::Helper::EcsComponentHelper {
 
@@ -27,6 +32,29 @@ constexpr float kFallbackCustomerSpeed = 3.0f;
 struct CustomerRandom {
     std::mt19937 engine{20240601u};
 };
+
+// The first chair of the table, other than this one, with a seated customer.
+const EatInSystem::Customer_EatIn* FirstPartner(const EatInSystem::EatInChair* own) {
+    const EatInSystem::EatInTable* table = own ? own->GetTable() : nullptr;
+    if (!table) return nullptr;
+    for (const EatInSystem::EatInChair* chair : table->GetChairs())
+        if (chair && chair != own && chair->CurCustomer()) return chair->CurCustomer();
+    return nullptr;
+}
+
+// Every build spot the area lists for table orders is built; an empty list counts as all built.
+bool OrderBuildsDone(::Area area) {
+    const SceneVariables* registry = SceneVariables::Instance();
+    if (!registry) return true;
+    const auto& areas = registry->AreaPropDic();
+    auto it = areas.find(area);
+    if (it == areas.end() || !it->second) return true;
+    for (int buildId : it->second->canOrderCustomerBuildIdList) {
+        const BuildableObject* build = registry->GetBuild(buildId);
+        if (!build || build->buildLevel <= 0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -52,13 +80,12 @@ void CustomerHelper::ChangeCustomerState(int entityId, EatInSystem::Customer_Eat
 
 Ecs::Eat& CustomerHelper::AddEatComponent(int entityId, float eatTime) {
     engine::ecs::World& world = detail::World();
-    world.Get<Ecs::Chair>(entityId);
+    const EatInSystem::EatInChair* chair = world.Get<Ecs::Chair>(entityId).chair.Get();
     AnimatorHelper::SetAnimator(entityId, engine::Animator::StringToHash(Project::Constants::GamePlay::Animator::SET_EAT), true);
     Ecs::Eat& eat = world.Add<Ecs::Eat>(entityId);
     eat.eatTimer = 0;
     eat.eatTime = eatTime;
-    // The chair's own count joins once seats exist; until then a customer eats what it carries.
-    eat.initialCount = 0;
+    eat.initialCount = chair ? chair->Count() : 0;
     eat.eatComplete = false;
     return eat;
 }
@@ -83,7 +110,7 @@ void CustomerHelper::ChooseCustomerTypeByRandom(int entityId) {
 
 void CustomerHelper::ChooseCustomerType(int entityId) {
     engine::ecs::World& world = detail::World();
-    world.Get<Ecs::Chair>(entityId);
+    const EatInSystem::EatInChair* chair = world.Get<Ecs::Chair>(entityId).chair.Get();
     if (Tutorial* tutorial = Tutorial::Instance()) {
         if (Tutorial::IsTutorialOrderBuildCompolete()) {
             Tutorial::SetIsTutorialOrderBuildCompolete(false);
@@ -93,10 +120,20 @@ void CustomerHelper::ChooseCustomerType(int entityId) {
             if (const auto* link = world.TryGet<Ecs::Customer>(entityId)) tutorial->tutorialOrderCustomer = link->customer;
             return;
         }
-        // Following the table's seated customers joins once chairs know their tables.
-        if (!Tutorial::CreateTutorialOrderCustomerDone()) return;
     }
-    ChooseCustomerTypeByRandom(entityId);
+    // A table holds either counter customers only or table-order customers only: the first partner
+    // already seated decides.
+    if (const EatInSystem::Customer_EatIn* partner = FirstPartner(chair)) {
+        const Project::GamePlay::Entity* link = partner->entity.Get();
+        if (link && world.IsAlive(link->entityId) && world.Has<Ecs::TableOrder>(link->entityId))
+            world.GetOrAdd<Ecs::TableOrder>(entityId);
+    } else if (Tutorial::Instance() && !Tutorial::CreateTutorialOrderCustomerDone()) {
+        return;
+    } else if (const Ecs::AreaCom* area = world.TryGet<Ecs::AreaCom>(entityId)) {
+        if (OrderBuildsDone(area->area)) ChooseCustomerTypeByRandom(entityId);
+    } else {
+        ChooseCustomerTypeByRandom(entityId);
+    }
     if (world.Has<Ecs::TableOrder>(entityId)) AddCustomerTogetherComponent(entityId);
 }
 

@@ -7,6 +7,7 @@
 #include "game/simulation/CustomerHelper.h"
 #include "game/simulation/Customer_EatIn.h"
 #include "game/stations/Designer.h"
+#include "game/stations/EatInChair.h"
 
 namespace Project::GamePlay::Ecs {
 
@@ -173,9 +174,9 @@ void CustomerStateChangeSystem::ChangeToWaitForParnterToEatState(engine::ecs::Wo
 void CustomerStateChangeSystem::SetProduceTrash(engine::ecs::World& world, int e) {
     const Eat& eat = world.Get<Eat>(e);
     const auto* customer = world.Get<Customer>(e).customer.Get();
-    world.Get<Chair>(e);
-    // A chair's own trash count joins with the seats; until then the customer's count is used.
-    const int trashCount = customer ? customer->trashCount : 0;
+    const EatInSystem::EatInChair* chair = world.Get<Chair>(e).chair.Get();
+    int trashCount = customer ? customer->trashCount : 0;
+    if (customer && customer->useChairTrashCount && chair) trashCount = chair->trashCount;
     if (Config::SundryConfig().CustomerProduceTrash())
         Helper::AddProduceTrashComponent(e, eat.eatTime, static_cast<float>(trashCount));
 }

@@ -1,12 +1,18 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Will put a counter customer's food on its table, one item per hand-over interval.
+// Puts a counter customer's food from its hands onto its chair, one item per hand-over interval; done
+// once the hands are empty.
 class PutOnFoodSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* putting_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

@@ -8,6 +8,7 @@
 #include "game/simulation/FoodWorld.h"
 #include "game/simulation/GameManager2.h"
 #include "game/simulation/PathSeeker.h"
+#include "game/simulation/SleepEventHandle.h"
 
 void RegisterSimulationTypes() {
     engine::ComponentTypes::Register<Project::GamePlay::FoodWorld>("FoodWorld");
@@ -17,4 +18,5 @@ void RegisterSimulationTypes() {
     engine::ComponentTypes::Register<PathSeeker>("PathSeeker");
     engine::ComponentTypes::Register<EatInSystem::Customer_EatIn>("Customer_EatIn");
     engine::ComponentTypes::Register<CustomerManager>("CustomerManager");
+    engine::ComponentTypes::Register<EmergentEvent::SleepEventHandle>("SleepEventHandle");
 }

@@ -8,13 +8,17 @@
 #include "game/framework/ResourceManager.h"
 #include "game/simulation/CustomerHelper.h"
 #include "game/simulation/CustomerManager.h"
+#include "game/simulation/RoadStats.h"
 #include "game/simulation/Customer_EatIn.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/simulation/Player.h"
 
 namespace Project::Manager {
 
-void SpawnManager::InitSpawn() { SpawnPlayer(); }
+void SpawnManager::InitSpawn() {
+    Project::GamePlay::RoadStats::Current();  // the run report shows the road's counts from the start
+    SpawnPlayer();
+}
 
 void SpawnManager::SpawnPlayer() {
     engine::Log::Info("生成ECS Component 玩家");
@@ -47,6 +51,7 @@ int SpawnManager::SpawnCustomerEatIn(engine::Vec3 startPosition, engine::SceneOb
     const int entity = Helper::EcsComponentHelper::CustomerHelper::CreateCustomer(customer);
     // After the entity exists: Init points the entity's animator at the customer's.
     customer.Init();
+    ++Project::GamePlay::RoadStats::Current().customersEntered;
     return entity;
 }
 

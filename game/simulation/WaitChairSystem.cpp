@@ -2,27 +2,71 @@
 
 #include "engine/ecs/World.h"
 #include "game/simulation/Components.h"
+#include "game/simulation/CustomerManager.h"
 #include "game/simulation/Customer_EatIn.h"
+#include "game/stations/EatInChair.h"
+#include "game/stations/EatInTable.h"
 
 namespace Project::GamePlay::Ecs {
+
+namespace {
+
+void AddSeatTag(engine::ecs::World& world, int entity, EatInSystem::TableState kind) {
+    switch (kind) {
+        case EatInSystem::TableState::Table: world.GetOrAdd<TableChair>(entity); break;
+        case EatInSystem::TableState::DeckChair: world.GetOrAdd<DeckChair>(entity); break;
+        case EatInSystem::TableState::PoolTable: world.GetOrAdd<PoolTableChair>(entity); break;
+        case EatInSystem::TableState::InWaterTable: world.GetOrAdd<InWaterTableChair>(entity); break;
+    }
+}
+
+}  // namespace
 
 void WaitChairSystem::Init(engine::ecs::World& world) {
     bigEaters_ = &world.Filter<engine::ecs::Inc<Customer, WaitChair, FattyBoy>>();
     customers_ = &world.Filter<engine::ecs::Inc<Customer, WaitChair>, engine::ecs::Exc<FattyBoy>>();
 }
 
+// The floor-grass cycle has not joined the game yet; until it does the grass never needs cutting.
+bool WaitChairSystem::GrassNeedCut() const { return false; }
+
 void WaitChairSystem::Run(engine::ecs::World& world) {
-    for (int entity : *bigEaters_) {
-        WaitChair& wait = world.Get<WaitChair>(entity);
-        if (wait.chair) continue;
-        if (auto* customer = world.Get<Customer>(entity).customer.Get()) customer->Owner().SetActive(false);
+    for (int entity : *bigEaters_) Wait(world, entity, true);
+    for (int entity : *customers_) Wait(world, entity, false);
+}
+
+void WaitChairSystem::Wait(engine::ecs::World& world, int entity, bool bigEater) {
+    WaitChair& wait = world.Get<WaitChair>(entity);
+    if (wait.chair) return;
+    EatInSystem::Customer_EatIn* customer = world.Get<Customer>(entity).customer.Get();
+    if (!customer) return;
+    if (GrassNeedCut()) {
+        customer->ShowBubbleText(MuchGrassText);
+        return;
     }
-    for (int entity : *customers_) {
-        WaitChair& wait = world.Get<WaitChair>(entity);
-        if (wait.chair || wait.checkNoSeat) continue;
+    ::Area area{};
+    EatInSystem::EatInChair* chair = CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area);
+    wait.chair.Reset(chair);
+    if (chair) {
+        if (bigEater && !customer->Owner().ActiveSelf()) customer->Owner().SetActive(true);
+        TakeChair(world, entity, *chair, area);
+        return;
+    }
+    if (bigEater) {
+        customer->Owner().SetActive(false);
+    } else if (!wait.checkNoSeat) {
         wait.checkNoSeat = true;
-        if (auto* customer = world.Get<Customer>(entity).customer.Get()) customer->ShowBubbleText(NoSeatText);
+        customer->ShowBubbleText(NoSeatText);
     }
+}
+
+void WaitChairSystem::TakeChair(engine::ecs::World& world, int entity, EatInSystem::EatInChair& chair, ::Area area) {
+    world.GetOrAdd<AreaCom>(entity).area = area;
+    world.GetOrAdd<Chair>(entity).chair.Reset(&chair);
+    if (const EatInSystem::EatInTable* table = chair.GetTable()) AddSeatTag(world, entity, table->tableState);
+    EatInSystem::Customer_EatIn* customer = world.Get<Customer>(entity).customer.Get();
+    customer->HideBubble();
+    chair.AddCustomer(*customer);
 }
 
 }  // namespace Project::GamePlay::Ecs

@@ -1,6 +1,7 @@
 #include "game/simulation/WaitFoodSystem.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ecs/World.h"
 #include "game/framework/Data.h"
@@ -10,6 +11,9 @@
 #include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/stations/Counter_Marvok.h"
+#include "game/stations/EatInChair.h"
+#include "game/stations/EatInTable.h"
+#include "game/stations/NeedBubble_Multiple.h"
 
 namespace Project::GamePlay::Ecs {
 
@@ -20,6 +24,8 @@ constexpr float kCounterFillSpeed = 3.0f;
 
 void WaitFoodSystem::Init(engine::ecs::World& world) {
     counterCustomers_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, InLine>, engine::ecs::Exc<TableOrder>>();
+    aloneOrders_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, TableOrder>, engine::ecs::Exc<WaitOtherCustomer>>();
+    togetherOrders_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, TableOrder, WaitOtherCustomer>>();
 }
 
 void WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount) {
@@ -61,7 +67,18 @@ bool WaitFoodSystem::TryFulfillCustomerNeeds(engine::ecs::World& world, int enti
     return true;
 }
 
+bool WaitFoodSystem::ChairHoldsNeeds(const EatInSystem::Customer_EatIn& customer, const EatInSystem::EatInChair& chair) {
+    return std::none_of(customer.needDic.begin(), customer.needDic.end(),
+                        [&chair](const auto& need) { return chair.FoodIsNotEnough(need); });
+}
+
 void WaitFoodSystem::Run(engine::ecs::World& world) {
+    RunCounterCustomers(world);
+    RunTableOrders(world, *aloneOrders_, false);
+    RunTableOrders(world, *togetherOrders_, true);
+}
+
+void WaitFoodSystem::RunCounterCustomers(engine::ecs::World& world) {
     for (int entity : *counterCustomers_) {
         if (world.Get<WaitFood>(entity).isStart) continue;
         if (!TryFulfillCustomerNeeds(world, entity)) continue;
@@ -79,6 +96,39 @@ void WaitFoodSystem::Run(engine::ecs::World& world) {
             if (!w.IsAlive(handle)) return;
             if (WaitFood* wait = w.TryGet<WaitFood>(handle.id)) wait->isFullFillFood = true;
         };
+    }
+}
+
+void WaitFoodSystem::RunTableOrders(engine::ecs::World& world, engine::ecs::Filter& filter, bool together) {
+    for (int entity : filter) {
+        WaitFood& wait = world.Get<WaitFood>(entity);
+        if (wait.isFullFillFood) continue;
+        const EatInSystem::Customer_EatIn* customer = world.Get<Customer>(entity).customer.Get();
+        EatInSystem::EatInChair* chair = world.Get<Chair>(entity).chair.Get();
+        if (!customer || !chair) continue;
+        NeedBubble_Multiple* chairBubble = chair->NeedBubble();
+        if (!wait.isStart) {
+            wait.isStart = true;
+            if (together) {
+                if (EatInSystem::EatInTable* table = chair->GetTable()) {
+                    table->UpdateTotalFoodNeeds();
+                    if (NeedBubble_Multiple* tableBubble = table->tableNeedBubble.Get()) tableBubble->Show();
+                }
+            } else if (chairBubble) {
+                std::vector<ItemType> types;
+                std::vector<int> counts;
+                for (const auto& [type, count] : customer->needDic) {
+                    types.push_back(type);
+                    counts.push_back(count);
+                }
+                chairBubble->Init(types, counts, NeedBubble_Multiple::ShowType::OnlyResidueCount);
+                chairBubble->Show();
+            }
+        }
+        if (!ChairHoldsNeeds(*customer, *chair)) continue;
+        // Partners' table bubble is hidden by the partner check once all of them are served.
+        if (!together && chairBubble) chairBubble->Hide();
+        wait.isFullFillFood = true;
     }
 }
 

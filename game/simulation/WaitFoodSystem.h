@@ -7,12 +7,14 @@ class Counter_Marvok;
 class Storage;
 namespace EatInSystem {
 class Customer_EatIn;
-}
+class EatInChair;
+}  // namespace EatInSystem
 
 namespace Project::GamePlay::Ecs {
 
-// Hands food to waiting counter customers from their counter's storages until their needs are met,
-// then runs the counter's bar for 0.5 s before they may pay. Serving at chairs joins with the tables.
+// Fills each waiting customer's needs. A counter customer takes its food from its counter's storages,
+// then the counter's bar runs for 0.5 s before it may pay. A table-order customer is served at its
+// chair; its chair's bubble (alone) or its table's bubble (eating with partners) shows what is missing.
 class WaitFoodSystem : public engine::ecs::ISystem {
 public:
     void Init(engine::ecs::World& world) override;
@@ -25,8 +27,16 @@ public:
     // One item at a time from the storage's top into the customer's carrier; each one is a sale.
     static void WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount);
 
+    // True when the chair holds every need's count; a need of count 0 still needs one item of its type.
+    static bool ChairHoldsNeeds(const EatInSystem::Customer_EatIn& customer, const EatInSystem::EatInChair& chair);
+
 private:
+    void RunCounterCustomers(engine::ecs::World& world);
+    void RunTableOrders(engine::ecs::World& world, engine::ecs::Filter& filter, bool together);
+
     engine::ecs::Filter* counterCustomers_ = nullptr;
+    engine::ecs::Filter* aloneOrders_ = nullptr;
+    engine::ecs::Filter* togetherOrders_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

@@ -2,12 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/data/RunReport.h"
+#include "engine/log/Log.h"
+#include "engine/task/Routines.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/Managers.h"
 #include "game/progression/LockObject.h"
 #include "game/simulation/EcsComponentHelper.h"
 #include "game/simulation/EcsEntityHelper.h"
+#include "game/stations/Designer.h"
+#include "game/stations/MoneyStock.h"
 #include "game/tutorial/Tutorial.h"
 
 namespace {
@@ -22,23 +26,20 @@ void Counter_Marvok::Start() {
 
 void Counter_Marvok::Update() {
     if (playerInCashRange && !HasCashier) playerCanCheckOut = true;
-    if (!isInit || restockInterval <= 0) return;
-    restockTimer += engine::Time::DeltaTime();
-    if (restockTimer < restockInterval) return;
-    restockTimer = 0;
-    RestockOnce();
 }
 
-bool Counter_Marvok::RestockOnce() {
-    bool added = false;
+int Counter_Marvok::RestockOnce() {
+    if (Level() <= 0) return 0;
+    int added = 0;
     for (const auto& ref : storages) {
         CounterStorage* storage = ref.Get();
-        if (!storage || storage->maxCapacity <= 0 || storage->IsFull() || storage->itemType == ItemType::NULL_) continue;
-        // Made at the storage's base point, so it only drops onto the stack.
-        engine::SceneObject& item =
-            Managers::Resource().Create("Item/" + ItemTypeName(storage->itemType), &storage->BasePoint().Owner());
+        if (!storage || storage->IsFull()) continue;
+        engine::SceneObject& item = Managers::Resource().Create("Item/" + ItemTypeName(storage->itemType));
+        engine::Transform& spawn = itemSpawnPoint ? itemSpawnPoint->GetTransform() : GetTransform();
+        item.GetTransform().SetPosition(spawn.Position());
+        item.GetTransform().SetRotation(engine::Quat::Identity());
         storage->Store(&item);
-        added = true;
+        ++added;
     }
     return added;
 }
@@ -71,9 +72,6 @@ void Counter_Marvok::Initialize() {
     if (!needPlayerCash || (playerInCashRange && PlayerCashesAtTable()))
         Project::Helper::EcsComponentHelper::CounterHelper::AddCashierComponent(EntityId());
     isInit = true;
-    if (restockInterval > 0)
-        while (RestockOnce()) {
-        }
     if (!reported_) {
         reported_ = true;
         engine::Ref<Counter_Marvok> self(this);
@@ -150,9 +148,37 @@ void Counter_Marvok::SetUnlock(bool unlock) {
     EventCenter::Invoke("OnCounterSetUnlock", lock ? lock->LockID : 0);
 }
 
-void Counter_Marvok::AddMoneyToStock(double value, engine::SceneObject* /*moneyCreateTrans*/) {
-    // The bills fly onto the cash pile once piles exist; the value is kept either way.
+namespace {
+// One bill a frame from the paying customer onto the pile, then the whole value once.
+engine::Task<void> PutMoneyOnStock(engine::Ref<MoneyStock> stock, engine::Ref<engine::SceneObject> from, double value) {
+    const int count = Designer::CalculateMoneyItemCount(value);
+    for (int n = 0; n < count; ++n) {
+        MoneyStock* pile = stock.Get();
+        if (!pile) co_return;
+        engine::SceneObject* at = from.Get();
+        // Without the customer's money point the bills are skipped; the value still goes on the pile.
+        if (!at) break;
+        engine::SceneObject& bill = MoneyStock::CreateMoneyObj();
+        bill.GetTransform().SetPosition(at->GetTransform().Position());
+        pile->AddMoneyObjToStock(bill);
+        engine::NextFrame frame;
+        co_await frame;
+    }
+    if (MoneyStock* pile = stock.Get()) pile->AddValue(value);
+}
+}  // namespace
+
+void Counter_Marvok::AddMoneyToStock(double value, engine::SceneObject* moneyCreateTrans) {
     stockValue += value;
+    MoneyStock* pile = moneyStock.Get();
+    if (!pile) {
+        engine::Log::Error("Counter_Marvok: " + Owner().Name() + " has no moneyStock; a payment of " +
+                           std::to_string(value) + " has no pile to go on");
+        return;
+    }
+    // The pile owns the routine, so the payment reaches it even if the counter is switched off meanwhile.
+    engine::StartRoutine(*pile, PutMoneyOnStock(engine::Ref<MoneyStock>(pile),
+                                                engine::Ref<engine::SceneObject>(moneyCreateTrans), value));
 }
 
 void Counter_Marvok::InvokeCashDone() {
@@ -178,5 +204,5 @@ void Counter_Marvok::Reflect(engine::Fields<Counter_Marvok>& f) {
         .Field("needPlayerCash", &Counter_Marvok::needPlayerCash)
         .Field("fill", &Counter_Marvok::fill)
         .Field("FillTime", &Counter_Marvok::FillTime)
-        .Field("restockInterval", &Counter_Marvok::restockInterval);
+        .Field("moneyStock", &Counter_Marvok::moneyStock);
 }

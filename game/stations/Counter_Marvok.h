@@ -16,6 +16,7 @@
 #include "game/simulation/FillingObject.h"
 #include "game/stations/CounterStorage.h"
 #include "game/stations/ItemType.h"
+#include "game/stations/MoneyStock.h"
 
 namespace engine {
 class Collider;
@@ -36,13 +37,11 @@ public:
     engine::Ref<engine::SceneObject> shopEntryPoint;
     engine::Ref<engine::SceneObject> shopDisablePoint;
     std::vector<::Area> counterServeArea;
+    engine::Ref<MoneyStock> moneyStock;  // the counter's cash pile in hotel-type games
     bool nonLockActive = false;
     bool needPlayerCash = false;
     engine::Ref<FillingObject> fill;
     float FillTime = 1.5f;  // seconds, read only by the unscheduled cashing step
-    // Stands in for the kitchens until they cook for the counter: when above 0, the storages are
-    // filled when the counter starts working and then get one fresh item each this many seconds.
-    float restockInterval = 0;
 
     // [SECTION] state
     engine::Ref<Project::GamePlay::Entity> entity;
@@ -58,7 +57,6 @@ public:
     // as "customersServed" and "cashEarned".
     int customersServed = 0;
     double cashEarned = 0;
-    float restockTimer = 0;
 
     // Raised each time a customer of this counter has paid.
     std::vector<std::function<void()>> cashDone;
@@ -92,8 +90,9 @@ public:
     void InvokeCashDone();
     // Counts a paid customer; the pay system calls it once per customer.
     void RecordPayment(double amount);
-    // Adds one item to each storage with room; false when none had room.
-    bool RestockOnce();
+    // From the first built level on: one new item, made at the spawn point, for each storage with
+    // room. Returns the number of items made.
+    int RestockOnce();
 
     static void Reflect(engine::Fields<Counter_Marvok>& f);
 

@@ -1,6 +1,19 @@
 #include "game/stations/StationsTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/stations/BubbleRoot.h"
+#include "game/stations/CleanZone.h"
+#include "game/stations/CleanZoneCleaning.h"
+#include "game/stations/EatInChair.h"
+#include "game/stations/EatInTable.h"
+#include "game/stations/EatInTableStorage.h"
+#include "game/stations/NeedBubble.h"
+#include "game/stations/NeedBubble_Multiple.h"
+#include "game/stations/NormalTableCleaning.h"
+#include "game/stations/PaintingCleanZone.h"
+#include "game/stations/PlayerTableOrderHandle.h"
+#include "game/stations/TableCleanZone.h"
+#include "game/stations/TrashCleanZone.h"
 #include "game/stations/Carrier.h"
 #include "game/stations/CounterStorage.h"
 #include "game/stations/Counter_Marvok.h"
@@ -14,12 +27,41 @@
 #include "game/stations/SingleStorageGroup.h"
 #include "game/stations/StorageRefiller.h"
 #include "game/stations/TrashCan.h"
+#include "game/stations/WashUpSink.h"
+#include "game/stations/MoneyBurst.h"
+#include "game/stations/MoneyStock.h"
 
 void RegisterStationsTypes() {
     using engine::ComponentTypes;
     using engine::Enums;
 
     RegisterItemTypeNames();
+    // [SECTION] eat-in tables, clean zones and need bubbles
+    Enums::Register<EatInSystem::ChairState>({{"HasCustomer", EatInSystem::ChairState::HasCustomer},
+                                              {"Clean", EatInSystem::ChairState::Clean},
+                                              {"Dirty", EatInSystem::ChairState::Dirty}});
+    Enums::Register<EatInSystem::TableState>({{"Table", EatInSystem::TableState::Table},
+                                              {"DeckChair", EatInSystem::TableState::DeckChair},
+                                              {"PoolTable", EatInSystem::TableState::PoolTable},
+                                              {"InWaterTable", EatInSystem::TableState::InWaterTable}});
+    Enums::Register<NeedBubble_Multiple::ShowType>(
+        {{"OnlyResidueCount", NeedBubble_Multiple::ShowType::OnlyResidueCount},
+         {"MaxCountAndCurCount", NeedBubble_Multiple::ShowType::MaxCountAndCurCount}});
+    Enums::Register<BubbleRoot::BubbleType>({{"Icon_Description", BubbleRoot::BubbleType::Icon_Description},
+                                             {"Description", BubbleRoot::BubbleType::Description}});
+    ComponentTypes::Register<BubbleRoot>("BubbleRoot");
+    ComponentTypes::Register<NeedBubble_Multiple>("NeedBubble_Multiple");
+    ComponentTypes::Register<NeedBubble>("NeedBubble");
+    ComponentTypes::Register<CleanZone>("CleanZone");
+    ComponentTypes::Register<PaintingCleanZone>("PaintingCleanZone");
+    ComponentTypes::Register<TableCleanZone>("TableCleanZone");
+    ComponentTypes::Register<TrashCleanZone>("TrashCleanZone");
+    ComponentTypes::Register<CleanZoneCleaning>("CleanZoneCleaning");
+    ComponentTypes::Register<EatInSystem::NormalTableCleaning>("NormalTableCleaning");
+    ComponentTypes::Register<EatInSystem::EatInChair>("EatInChair");
+    ComponentTypes::Register<EatInSystem::EatInTableStorage>("EatInTableStorage");
+    ComponentTypes::Register<EatInSystem::PlayerTableOrderHandle>("PlayerTableOrderHandle");
+    ComponentTypes::Register<EatInSystem::EatInTable>("EatInTable");
     Enums::Register<StorageEffectType>({{"Taking", StorageEffectType::Taking}, {"Giving", StorageEffectType::Giving}});
     Enums::Register<StorageItemPlaceType>(
         {{"Stack", StorageItemPlaceType::Stack}, {"Config", StorageItemPlaceType::Config}});
@@ -44,4 +86,11 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<StorageRefiller>("StorageRefiller");
     ComponentTypes::Register<CounterStorage>("CounterStorage");
     ComponentTypes::Register<Counter_Marvok>("Counter_Marvok");
+    Enums::Register<EatInSystem::WashUpSink::RecycleType>(
+        {{"FrontCarrier", EatInSystem::WashUpSink::RecycleType::FrontCarrier},
+         {"BackCarrier", EatInSystem::WashUpSink::RecycleType::BackCarrier},
+         {"AllCarrier", EatInSystem::WashUpSink::RecycleType::AllCarrier}});
+    ComponentTypes::Register<EatInSystem::WashUpSink>("WashUpSink");
+    ComponentTypes::Register<MoneyStock>("MoneyStock");
+    ComponentTypes::Register<MoneyBurst>("MoneyBurst");
 }

@@ -71,9 +71,7 @@ protected:
 
     static Counter_Marvok* TheCounter() {
         SceneObject* spot = SceneObject::Find("SceneProps")->FindChild("StartArea/Build_1131");
-        if (!spot) return nullptr;
-        SceneObject* counter = spot->FindChild("Counter");
-        return counter ? counter->TryGetComponent<Counter_Marvok>() : nullptr;
+        return spot ? spot->TryGetComponent<Counter_Marvok>() : nullptr;
     }
     static Player& ThePlayer() { return *SceneObject::FindObjectOfType<Player>(); }
     static std::vector<EatInSystem::Customer_EatIn*> LineOf(const Counter_Marvok& counter) {
@@ -102,7 +100,7 @@ TEST_F(CounterRun, TheBuiltCounterFillsItsLineCountsPaymentsAndStaysBuiltInTheNe
         ASSERT_TRUE(RunUntil(*runner, 8, [] { return SceneObject::FindObjectOfType<Player>() != nullptr; }));
         Counter_Marvok* counter = TheCounter();
         ASSERT_NE(counter, nullptr) << "spot 1131 carries the counter";
-        EXPECT_FALSE(counter->Owner().ActiveInHierarchy()) << "hidden until built";
+        EXPECT_FALSE(counter->visiable->ActiveInHierarchy()) << "hidden until built";
         RunFor(*runner, 9);
         EXPECT_TRUE(LineOf(*counter).empty()) << "no customers come to an unbuilt counter";
 
@@ -120,7 +118,7 @@ TEST_F(CounterRun, TheBuiltCounterFillsItsLineCountsPaymentsAndStaysBuiltInTheNe
         joystick.Release();
         ASSERT_TRUE(RunUntil(*runner, 30, [&] { return !built.empty(); })) << "the price drains while standing";
         EXPECT_EQ(built, std::vector<int>{1131});
-        EXPECT_TRUE(counter->Owner().ActiveInHierarchy()) << "the counter shows once built";
+        EXPECT_TRUE(counter->visiable->ActiveInHierarchy()) << "the counter shows once built";
         EXPECT_EQ(counter->Level(), 1);
         EXPECT_DOUBLE_EQ(wallet.Cash(), startCash + 100 - CounterCost);
         const double cashAfterBuild = wallet.Cash();
@@ -167,7 +165,7 @@ TEST_F(CounterRun, TheBuiltCounterFillsItsLineCountsPaymentsAndStaysBuiltInTheNe
         RunFor(*runner, 9);
         Counter_Marvok* counter = TheCounter();
         ASSERT_NE(counter, nullptr);
-        EXPECT_TRUE(counter->Owner().ActiveInHierarchy()) << "the saved build shows the counter at once";
+        EXPECT_TRUE(counter->visiable->ActiveInHierarchy()) << "the saved build shows the counter at once";
         EXPECT_EQ(counter->Level(), 1);
         EXPECT_TRUE(counter->isInit);
     }

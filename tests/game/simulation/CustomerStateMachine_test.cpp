@@ -10,13 +10,9 @@
 #include "game/framework/PlayerPrefs.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/Designer.h"
+#include "game/stations/EatInChair.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/game/simulation/CustomerFixture.h"
-
-// Stands in for the seat class until seats exist: the state machine only asks whether a chair is set.
-namespace EatInSystem {
-class EatInChair : public engine::Component {};
-}  // namespace EatInSystem
 
 namespace {
 

@@ -43,12 +43,18 @@ protected:
         return World().Get<Customer>(e).customer.Get()[0];
     }
     int EntityOf(EatInSystem::Customer_EatIn& customer) { return customer.EntityId(); }
+    // A counter whose storages hold only what the test puts there.
+    Counter_Marvok& CounterWithoutRestock() {
+        Counter_Marvok& counter = MakeCounter();
+        World().Delete<AddStoreItem>(counter.EntityId());
+        return counter;
+    }
 
     int sold = 0;
 };
 
 TEST_F(CounterFoodTest, ACounterCustomerTakesOneOfEachTypeThenPaysAfterTheBar) {
-    Counter_Marvok& counter = MakeCounter();
+    Counter_Marvok& counter = CounterWithoutRestock();
     CounterStorage& burgers = AddStorage(counter, ItemType::Hamburger, 3);
     CounterStorage& colas = AddStorage(counter, ItemType::Cola, 3);
     const double before = Data::Currency().Cash();
@@ -69,7 +75,7 @@ TEST_F(CounterFoodTest, ACounterCustomerTakesOneOfEachTypeThenPaysAfterTheBar) {
 }
 
 TEST_F(CounterFoodTest, AShortCounterServesWhatItHasAndTheRestLaterFromTheFirstStorageFirst) {
-    Counter_Marvok& counter = MakeCounter();
+    Counter_Marvok& counter = CounterWithoutRestock();
     CounterStorage& first = AddStorage(counter, ItemType::Hamburger, 0);
     CounterStorage& second = AddStorage(counter, ItemType::Hamburger, 1);
     CounterStorage& colas = AddStorage(counter, ItemType::Cola, 0);
@@ -87,6 +93,25 @@ TEST_F(CounterFoodTest, AShortCounterServesWhatItHasAndTheRestLaterFromTheFirstS
     EXPECT_EQ(colas.Count(), 0);
     EXPECT_EQ(sold, 2);
     EXPECT_EQ(World().Get<CustomerState>(e).state, State::MoveToChair);
+}
+
+TEST_F(CounterFoodTest, ABuiltCounterRestocksEachStorageWithRoomOncePerFullSecond) {
+    Counter_Marvok& counter = MakeCounter();
+    CounterStorage& burgers = AddStorage(counter, ItemType::Hamburger, 0);
+    CounterStorage& colas = AddStorage(counter, ItemType::Cola, 3);
+    Frames(4, 0.25f);
+    EXPECT_EQ(burgers.Count(), 0) << "one second is not exceeded yet";
+    Frames(1, 0.25f);
+    EXPECT_EQ(burgers.Count(), 1);
+    EXPECT_EQ(colas.Count(), 4);
+    Frames(5, 0.25f);
+    EXPECT_EQ(burgers.Count(), 2);
+    EXPECT_EQ(colas.Count(), 4) << "a full storage gets nothing";
+
+    Counter_Marvok& unbuilt = MakeCounter(false, 0);
+    CounterStorage& empty = AddStorage(unbuilt, ItemType::Cola, 0);
+    Frames(8, 0.25f);
+    EXPECT_EQ(empty.Count(), 0) << "an unbuilt counter makes nothing";
 }
 
 TEST_F(CounterFoodTest, ACustomerWithoutAChairShowsNoSeatOnceAndKeepsItsPlace) {

@@ -1,0 +1,116 @@
+#pragma once
+// Headless runs of the real game in-process, sharing one save folder per test, and a small bot that
+// steers the player with the joystick toward points of the level.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Json.h"
+#include "engine/device/Joystick.h"
+#include "engine/ecs/World.h"
+#include "game/simulation/FoodWorld.h"
+#include "game/simulation/Player.h"
+
+class HeadlessLevel : public ::testing::Test {
+protected:
+    explicit HeadlessLevel(const std::string& name)
+        : dir_(std::filesystem::temp_directory_path() / ("restaurant-test-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~HeadlessLevel() override { std::filesystem::remove_all(dir_); }
+
+    // A booted runner for `seconds` of game time; `extra` adds arguments (an input script, a frame time).
+    std::unique_ptr<restaurant::Runner> Start(double seconds, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--save-dir",
+                                      (dir_ / "save").string(), "--report", (dir_ / "r.json").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(args));
+        runner->Boot();
+        return runner;
+    }
+    // Steps until `done` holds or `seconds` of real time have passed since start; false on a timeout.
+    template <class F>
+    static bool RunUntil(restaurant::Runner& runner, double seconds, F done) {
+        while (!done()) {
+            if (runner.App().GetTime().unscaledTime >= seconds || !runner.Step()) return false;
+        }
+        return true;
+    }
+    // Steps until `seconds` of real time have passed since start.
+    static void RunFor(restaurant::Runner& runner, double seconds) {
+        while (runner.App().GetTime().unscaledTime < seconds && runner.Step()) {
+        }
+    }
+    // Steps to the end of the run and reads the report.
+    engine::Json Finish(restaurant::Runner& runner) {
+        while (runner.Step()) {
+        }
+        runner.Finish();
+        std::ifstream in(dir_ / "r.json");
+        return engine::Json::parse(in);
+    }
+    static bool LevelStarted() { return engine::SceneObject::FindObjectOfType<Player>() != nullptr; }
+    static Player& ThePlayer() { return *engine::SceneObject::FindObjectOfType<Player>(); }
+    static engine::ecs::World& EcsWorld() {
+        return engine::SceneObject::FindObjectOfType<Project::GamePlay::FoodWorld>()->EcsWorld();
+    }
+
+    std::filesystem::path dir_;
+};
+
+// Walks the player to a point on the ground by pushing the joystick straight at it each frame (the
+// joystick's up is world +Z with the level's camera) and lets go within `reach`.
+class PlayerBot {
+public:
+    explicit PlayerBot(restaurant::Runner& runner) : runner_(runner) {}
+
+    // False when the point was not reached within `seconds` of game time.
+    bool WalkTo(float x, float z, float reach = 0.25f, double seconds = 30) {
+        engine::Joystick& joystick = engine::Application::Current().GetOrAddService<engine::Joystick>();
+        const double until = runner_.App().GetTime().time + seconds;
+        while (runner_.App().GetTime().time < until) {
+            const engine::Vec3 p = Player().Position();
+            const float dx = x - p.x, dz = z - p.z;
+            const float d = std::sqrt(dx * dx + dz * dz);
+            if (d <= reach) {
+                joystick.Release();
+                return runner_.Step();
+            }
+            joystick.Set({dx / d, dz / d});
+            if (!runner_.Step()) return false;
+        }
+        joystick.Release();
+        return false;
+    }
+    // Stands still for `seconds` of game time, calling `each` after every frame; stops early when it
+    // returns true.
+    template <class F>
+    bool Wait(double seconds, F each) {
+        engine::Application::Current().GetOrAddService<engine::Joystick>().Release();
+        const double until = runner_.App().GetTime().time + seconds;
+        while (runner_.App().GetTime().time < until) {
+            if (!runner_.Step()) return false;
+            if (each()) return true;
+        }
+        return true;
+    }
+    bool Wait(double seconds) {
+        return Wait(seconds, [] { return false; });
+    }
+
+private:
+    static ::Player& Player() { return *engine::SceneObject::FindObjectOfType<::Player>(); }
+    restaurant::Runner& runner_;
+};
