@@ -8,6 +8,7 @@
 #include "game/simulation/Customer_EatIn.h"
 #include "game/stations/Designer.h"
 #include "game/stations/EatInChair.h"
+#include "game/simulation/RoadStats.h"
 
 namespace Project::GamePlay::Ecs {
 
@@ -109,6 +110,7 @@ void CustomerStateChangeSystem::RefreshCustomerStateMachine(engine::ecs::World& 
         case State::Leave:
             if (!world.Get<Leave>(e).isComplete) break;
             world.Delete<Leave>(e);
+            ++RoadStats::Current().customersLeft;
             Helper::DisableCustomer(e, world.Get<Customer>(e).customer.Get());
             break;
         case State::WaitForPartnerToSitDown:

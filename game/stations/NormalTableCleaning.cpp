@@ -11,6 +11,7 @@
 #include "game/simulation/Player.h"
 #include "game/stations/CleanZoneCleaning.h"
 #include "game/ui/CollectPop.h"
+#include "game/simulation/RoadStats.h"
 
 namespace EatInSystem {
 
@@ -69,6 +70,7 @@ engine::Task<void> NormalTableCleaning::Cleaning(float cleanTime) {
             const engine::Transform& at = table ? table->GetTransform() : zone->GetTransform();
             CleanZoneCleaning::SpawnCompleteEffect(at.Position() + engine::Vec3{0, 2, 0});
             if (table) table->serveAssistant.Reset();
+            ++Project::GamePlay::RoadStats::Current().tablesWiped;
         }
         co_await engine::NextFrame();
     }

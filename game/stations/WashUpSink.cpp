@@ -17,6 +17,7 @@
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/StorageItemMoveHandle.h"
 #include "game/ui/CollectPop.h"
+#include "game/simulation/RoadStats.h"
 
 namespace EatInSystem {
 
@@ -85,6 +86,7 @@ void WashUpSink::RecyclePlayerCarrier(Carrier& carrier, double baseCashValue) {
 
     CurrencyDataModel& wallet = Data::Currency();
     const double added = wallet.AddCash(value, "Money_Gain", "WashUpSink_Player");
+    ++Project::GamePlay::RoadStats::Current().trashSunk;
     wallet.Save();
     Player* player = ScenePlayer();
     const engine::Vec3 at = player ? player->Position() : carrier.GetTransform().Position();

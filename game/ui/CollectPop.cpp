@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/Managers.h"
 #include "game/framework/ResourceManager.h"
@@ -17,7 +19,7 @@ CollectPop& CollectPop::Create(const std::string& name, engine::Vec3 position, c
     engine::SceneObject* parent = nullptr;
     if (UIManager* ui = Managers::TryUI())
         if (engine::Canvas* layer = ui->UpperRuntimeElements()) parent = &layer->Owner();
-    return Spawn(name, parent, position, mainContent);
+    return Spawn(name, parent, position, mainContent, nullptr);
 }
 
 CollectPop& CollectPop::Create(const std::string& name, engine::Vec3 position, const std::string& mainContent,
@@ -25,9 +27,7 @@ CollectPop& CollectPop::Create(const std::string& name, engine::Vec3 position, c
     engine::SceneObject* parent = nullptr;
     if (UIManager* ui = Managers::TryUI())
         if (engine::Canvas* canvas = ui->UICanvas()) parent = &canvas->Owner();
-    CollectPop& pop = Spawn(name, parent, position, mainContent);
-    if (auto* extra = pop.txt_Addition.Get()) extra->text = extraContent;
-    return pop;
+    return Spawn(name, parent, position, mainContent, &extraContent);
 }
 
 std::string CollectPop::FormatValue(double value) {
@@ -39,20 +39,58 @@ std::string CollectPop::FormatValue(double value) {
 }
 
 CollectPop& CollectPop::Spawn(const std::string& name, engine::SceneObject* parent, engine::Vec3 position,
-                              const std::string& mainContent) {
+                              const std::string& mainContent, const std::string* extraContent) {
     engine::SceneObject& object = Managers::Resource().Create(std::string(PopFolder) + name, parent);
     object.GetTransform().SetLocalPosition({});
     object.SetActive(true);
     CollectPop* pop = object.TryGetComponent<CollectPop>();
     if (!pop) pop = &object.AddComponent<CollectPop>();
     pop->spawnPos = position + engine::Vec3{0, pop->yOffset, 0};
-    pop->content = mainContent;
-    if (auto* text = pop->txt_Count.Get()) text->text = mainContent;
+    pop->content = mainContent.rfind('+', 0) == 0 ? mainContent : "+" + mainContent;
+    if (auto* text = pop->txt_Count.Get()) text->text = pop->content;
+    if (auto* extra = pop->txt_Addition.Get()) {
+        extra->text = extraContent ? *extraContent : std::string();
+        extra->Owner().SetActive(extraContent != nullptr);
+    }
+    pop->Play();
     return *pop;
 }
 
-void CollectPop::Recycle() { Managers::Resource().Destory(Owner()); }
+void CollectPop::Play() {
+    engine::Transform& moving = anchor ? anchor->GetTransform() : GetTransform();
+    if (!scaleTaken_) {
+        scaleTaken_ = true;
+        originScale = moving.LocalScale();
+    }
+    engine::TweenManager::Current().Kill(moving.Owner());
+    moving.SetLocalPosition({});
+    if (auto* group = canvasGroup.Get()) {
+        group->alpha = 1;
+        engine::Ref<engine::CanvasGroup> fading(group);
+        engine::Tween::FloatFromTo(1, 0, 1, [fading](float a) {
+                if (fading) fading->alpha = a;
+            })
+            .SetDelay(0.7f)
+            .SetEase(engine::Ease::OutQuad)
+            .SetTarget(moving.Owner());
+    }
+    moving.SetLocalScale({});
+    engine::Tween::LocalScale(moving, originScale, 0.3f).SetEase(engine::Ease::OutBack);
+    engine::Ref<CollectPop> self(this);
+    engine::Tween::LocalMoveY(moving, RiseHeight, RiseTime).SetEase(engine::Ease::Linear).OnComplete([self] {
+        if (self) self->Recycle();
+    });
+}
+
+void CollectPop::Recycle() {
+    if (auto* group = canvasGroup.Get()) group->alpha = 1;
+    Managers::Resource().Destory(Owner());
+}
 
 void CollectPop::Reflect(engine::Fields<CollectPop>& f) {
-    f.Field("yOffset", &CollectPop::yOffset).Field("txt_Count", &CollectPop::txt_Count).Field("txt_Addition", &CollectPop::txt_Addition);
+    f.Field("yOffset", &CollectPop::yOffset)
+        .Field("txt_Count", &CollectPop::txt_Count)
+        .Field("txt_Addition", &CollectPop::txt_Addition)
+        .Field("anchor", &CollectPop::anchor)
+        .Field("canvasGroup", &CollectPop::canvasGroup);
 }

@@ -1,84 +1,44 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "app/Runner.h"
-#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/Json.h"
-#include "engine/device/Joystick.h"
-#include "engine/ecs/World.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
 #include "game/simulation/CustomerComponents.h"
 #include "game/simulation/Customer_EatIn.h"
-#include "game/simulation/FoodWorld.h"
 #include "game/simulation/LineComponents.h"
 #include "game/simulation/LinkComponents.h"
-#include "game/simulation/Player.h"
 #include "game/stations/Counter_Marvok.h"
+#include "game/ui/CollectPop.h"
+#include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr double StartingCash = 120;
 constexpr double CounterCost = 50;       // the first build level of spot 1131
+constexpr double TableCost = 60;         // the first build level of table spot 1161
 constexpr double LevelCounterCash = 10;  // the first level's cash per counter customer
 
-// Headless runs of the first level that share one save folder.
-class CounterRun : public ::testing::Test {
+class CounterRun : public HeadlessLevel {
 protected:
-    CounterRun()
-        : dir_(std::filesystem::temp_directory_path() / ("restaurant-test-counter-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~CounterRun() override { std::filesystem::remove_all(dir_); }
+    CounterRun() : HeadlessLevel("counter") {}
 
-    std::unique_ptr<restaurant::Runner> Start(double seconds) {
-        auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(
-            {"--headless", "--seconds", std::to_string(seconds), "--save-dir", (dir_ / "save").string(), "--report",
-             (dir_ / "r.json").string()}));
-        runner->Boot();
-        return runner;
+    std::unique_ptr<restaurant::Runner> StartScript(double seconds) {
+        return Start(seconds, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/build-counter.txt"});
     }
-    // Steps until `done` holds or `seconds` of real time have passed since start; false on a timeout.
-    template <class F>
-    static bool RunUntil(restaurant::Runner& runner, double seconds, F done) {
-        while (!done()) {
-            if (runner.App().GetTime().unscaledTime >= seconds || !runner.Step()) return false;
-        }
-        return true;
-    }
-    // Steps until `seconds` of real time have passed since start.
-    static void RunFor(restaurant::Runner& runner, double seconds) {
-        while (runner.App().GetTime().unscaledTime < seconds && runner.Step()) {
-        }
-    }
-    Json Finish(restaurant::Runner& runner) {
-        runner.Finish();
-        std::ifstream in(dir_ / "r.json");
-        return Json::parse(in);
-    }
-
     static Counter_Marvok* TheCounter() {
         SceneObject* spot = SceneObject::Find("SceneProps")->FindChild("StartArea/Build_1131");
         return spot ? spot->TryGetComponent<Counter_Marvok>() : nullptr;
     }
-    static Player& ThePlayer() { return *SceneObject::FindObjectOfType<Player>(); }
     static std::vector<EatInSystem::Customer_EatIn*> LineOf(const Counter_Marvok& counter) {
         std::vector<EatInSystem::Customer_EatIn*> out;
-        auto* food = SceneObject::FindObjectOfType<Project::GamePlay::FoodWorld>();
-        if (!food || counter.EntityId() < 0) return out;
-        ecs::World& world = food->EcsWorld();
+        if (counter.EntityId() < 0) return out;
+        ecs::World& world = EcsWorld();
         for (const ecs::EntityHandle& id : world.Get<Project::GamePlay::Ecs::LineUp>(counter.EntityId()).CustomerIds) {
             if (!world.IsAlive(id)) continue;
             auto* customer = world.Get<Project::GamePlay::Ecs::Customer>(id.id).customer.Get();
@@ -86,82 +46,76 @@ protected:
         }
         return out;
     }
-
-    static ecs::World& EcsWorld() { return SceneObject::FindObjectOfType<Project::GamePlay::FoodWorld>()->EcsWorld(); }
-
-    std::filesystem::path dir_;
+    static int MoneyPops() {
+        int pops = 0;
+        for (CollectPop* pop : SceneObject::FindObjectsOfType<CollectPop>())
+            if (pop->Owner().Name() == CollectPopName::MoneyPop) ++pops;
+        return pops;
+    }
 };
 
 }  // namespace
 
-TEST_F(CounterRun, TheBuiltCounterFillsItsLineCountsPaymentsAndStaysBuiltInTheNextRun) {
+// The script builds the counter and one table of two chairs from the starting cash, then the player
+// cashes at the counter: two customers get chairs, take a burger, pay and sit; the rest wait in line,
+// the front one under "No Seat!", until a chair is wiped clean.
+TEST_F(CounterRun, TheScriptBuildsTheCounterAndATableAndCustomersQueueTakeFoodAndPay) {
     {
-        auto runner = Start(80);
-        ASSERT_TRUE(RunUntil(*runner, 8, [] { return SceneObject::FindObjectOfType<Player>() != nullptr; }));
+        auto runner = StartScript(70);
+        ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
         Counter_Marvok* counter = TheCounter();
         ASSERT_NE(counter, nullptr) << "spot 1131 carries the counter";
         EXPECT_FALSE(counter->visiable->ActiveInHierarchy()) << "hidden until built";
-        RunFor(*runner, 9);
-        EXPECT_TRUE(LineOf(*counter).empty()) << "no customers come to an unbuilt counter";
 
         std::vector<int> built;
         int listenerKey = 0;
         EventCenter::AddListener<int>("OnBuildComplete", &listenerKey, [&](int id) { built.push_back(id); });
         CurrencyDataModel& wallet = Data::Currency();
-        const double startCash = wallet.Cash();
-        wallet.AddCash(100, "", "");
-
-        // Walk north from the spawn point onto the spot's label and stand there.
-        Joystick& joystick = Application::Current().GetOrAddService<Joystick>();
-        joystick.Set({0, 1});
-        ASSERT_TRUE(RunUntil(*runner, 20, [] { return ThePlayer().Position().z >= 5.8f; }));
-        joystick.Release();
-        ASSERT_TRUE(RunUntil(*runner, 30, [&] { return !built.empty(); })) << "the price drains while standing";
+        ASSERT_TRUE(RunUntil(*runner, 9, [&] { return wallet.Cash() == StartingCash; })) << "the script's starting cash";
+        // Cash paid into a spot leaves the wallet a frame's share at a time while the player stands still.
+        double lowest = StartingCash;
+        int drainFrames = 0;
+        ASSERT_TRUE(RunUntil(*runner, 14, [&] {
+            if (wallet.Cash() < lowest - 1e-9) ++drainFrames;
+            lowest = std::min(lowest, wallet.Cash());
+            return built.size() == 1;
+        }));
         EXPECT_EQ(built, std::vector<int>{1131});
+        EXPECT_GT(drainFrames, 10) << "the price drains over many frames";
         EXPECT_TRUE(counter->visiable->ActiveInHierarchy()) << "the counter shows once built";
-        EXPECT_EQ(counter->Level(), 1);
-        EXPECT_DOUBLE_EQ(wallet.Cash(), startCash + 100 - CounterCost);
-        const double cashAfterBuild = wallet.Cash();
+        EXPECT_DOUBLE_EQ(wallet.Cash(), StartingCash - CounterCost);
+        ASSERT_TRUE(RunUntil(*runner, 20, [&] { return built.size() == 2; }));
+        EXPECT_EQ(built.back(), 1161);
+        const double afterBuilds = StartingCash - CounterCost - TableCost;
+        EXPECT_DOUBLE_EQ(wallet.Cash(), afterBuilds);
 
-        // The player stays at the counter to cash; customers come in until the line holds eight. With
-        // no chairs in the level the front customer waits for a seat before it orders, so nobody
-        // takes food or pays yet.
+        // Customers come every spawn interval; the first two get the chairs, take their burger and pay
+        // the player at the counter, each with a gain pop.
+        int mostPops = 0;
         size_t mostInLine = 0;
-        ASSERT_TRUE(RunUntil(*runner, 75, [&] {
-            mostInLine = std::max(mostInLine, LineOf(*counter).size());
-            return mostInLine >= 8;
-        })) << "in line: " << mostInLine;
-        EXPECT_TRUE(counter->playerInCashRange) << "the player stands at the counter";
-        for (int i = 0; i < 600; ++i) {
-            ASSERT_TRUE(runner->Step());
-            mostInLine = std::max(mostInLine, LineOf(*counter).size());
-        }
-        EXPECT_EQ(mostInLine, 8u) << "the line never grows past eight";
-        const auto line = LineOf(*counter);
-        ASSERT_FALSE(line.empty());
-        EXPECT_EQ(line.front()->bubbleText, "No Seat!") << "there are no chairs to go to";
-        EXPECT_EQ(line.front()->TakenCount(ItemType::Hamburger), 0);
-        EXPECT_EQ(counter->storages[0]->Count(), counter->storages[0]->maxCapacity) << "the counter is stocked";
-        EXPECT_EQ(counter->customersServed, 0);
-        EXPECT_DOUBLE_EQ(wallet.Cash(), cashAfterBuild) << "nobody paid";
-
-        // Until chairs exist, the front customer is made to reach its payment by hand: it pays the
-        // level's counter amount once, into the wallet, and the counter counts it.
-        const int frontId = EcsWorld().Get<Project::GamePlay::Ecs::LineUp>(counter->EntityId()).CustomerIds.front().id;
-        EcsWorld().Add<Project::GamePlay::Ecs::Pay>(frontId);
-        for (int i = 0; i < 30; ++i) ASSERT_TRUE(runner->Step());
-        EXPECT_EQ(counter->customersServed, 1);
-        EXPECT_DOUBLE_EQ(counter->cashEarned, LevelCounterCash);
-        EXPECT_DOUBLE_EQ(wallet.Cash(), cashAfterBuild + LevelCounterCash);
+        std::string frontBubble;
+        RunUntil(*runner, 70, [&] {
+            mostPops = std::max(mostPops, MoneyPops());
+            const auto line = LineOf(*counter);
+            mostInLine = std::max(mostInLine, line.size());
+            if (!line.empty() && frontBubble.empty()) frontBubble = line.front()->bubbleText;
+            return false;
+        });
+        EXPECT_GE(counter->customersServed, 2);
+        EXPECT_DOUBLE_EQ(counter->cashEarned, LevelCounterCash * counter->customersServed);
+        EXPECT_DOUBLE_EQ(wallet.Cash(), afterBuilds + counter->cashEarned);
+        EXPECT_GE(mostPops, 1) << "payments show a gain pop";
+        EXPECT_EQ(mostInLine, 8u) << "the line fills to eight and no further";
+        EXPECT_EQ(frontBubble, "No Seat!") << "with both chairs taken or dirty the front customer has no seat";
         EventCenter::RemoveListener<int>("OnBuildComplete", &listenerKey);
 
         Json report = Finish(*runner);
-        EXPECT_EQ(report["customersServed"], 1);
-        EXPECT_DOUBLE_EQ(report["cashEarned"].get<double>(), LevelCounterCash);
+        EXPECT_EQ(report["customersServed"], counter->customersServed);
+        EXPECT_DOUBLE_EQ(report["cashEarned"].get<double>(), counter->cashEarned);
     }
     {
-        auto runner = Start(20);
-        ASSERT_TRUE(RunUntil(*runner, 8, [] { return SceneObject::FindObjectOfType<Player>() != nullptr; }));
+        auto runner = Start(12);
+        ASSERT_TRUE(RunUntil(*runner, 9, LevelStarted));
         RunFor(*runner, 9);
         Counter_Marvok* counter = TheCounter();
         ASSERT_NE(counter, nullptr);

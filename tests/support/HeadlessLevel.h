@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ class PlayerBot {
 public:
     explicit PlayerBot(restaurant::Runner& runner) : runner_(runner) {}
 
+    // Called after every frame the bot steps.
+    std::function<void()> onStep;
+
     // False when the point was not reached within `seconds` of game time.
     bool WalkTo(float x, float z, float reach = 0.25f, double seconds = 30) {
         engine::Joystick& joystick = engine::Application::Current().GetOrAddService<engine::Joystick>();
@@ -86,10 +90,10 @@ public:
             const float d = std::sqrt(dx * dx + dz * dz);
             if (d <= reach) {
                 joystick.Release();
-                return runner_.Step();
+                return Step();
             }
             joystick.Set({dx / d, dz / d});
-            if (!runner_.Step()) return false;
+            if (!Step()) return false;
         }
         joystick.Release();
         return false;
@@ -101,7 +105,7 @@ public:
         engine::Application::Current().GetOrAddService<engine::Joystick>().Release();
         const double until = runner_.App().GetTime().time + seconds;
         while (runner_.App().GetTime().time < until) {
-            if (!runner_.Step()) return false;
+            if (!Step()) return false;
             if (each()) return true;
         }
         return true;
@@ -111,6 +115,11 @@ public:
     }
 
 private:
+    bool Step() {
+        if (!runner_.Step()) return false;
+        if (onStep) onStep();
+        return true;
+    }
     static ::Player& Player() { return *engine::SceneObject::FindObjectOfType<::Player>(); }
     restaurant::Runner& runner_;
 };

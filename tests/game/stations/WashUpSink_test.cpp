@@ -103,8 +103,8 @@ TEST_F(WashUpSinkTest, EveryItemPaysTheTrashValueAndRewardedVideoItemsPayTheRais
         double paid;
         const char* pop;
     };
-    for (Case c : {Case{ItemType::ColaTrash, false, 2, "2"}, Case{ItemType::ColaTrash, true, 3, "3"},
-                   Case{ItemType::Hamburger, false, 2, "2"}, Case{ItemType::DirtyDish, true, 3, "3"}}) {
+    for (Case c : {Case{ItemType::ColaTrash, false, 2, "+2"}, Case{ItemType::ColaTrash, true, 3, "+3"},
+                   Case{ItemType::Hamburger, false, 2, "+2"}, Case{ItemType::DirtyDish, true, 3, "+3"}}) {
         Load(Front(), {c.type}, c.rv);
         const double before = Cash();
         WashUpSink& sink = Sink(RecycleType::FrontCarrier);
