@@ -48,9 +48,15 @@ Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
 Camera* Camera::Main() {
     auto& registry = internal::CameraRegistry::Current();
     if (Camera* c = registry.main.Get(); c && c->IsActiveAndEnabled()) return c;
+    if (Camera* c = registry.tagged.Get(); c && c->Enabled() && c->Owner().ActiveInHierarchy() &&
+                                            c->Owner().CompareTag("MainCamera"))
+        return c;
     for (SceneObject* o : SceneObject::FindAllWithTag("MainCamera"))
         for (Camera* c : o->GetComponents<Camera>())
-            if (c->Enabled()) return c;
+            if (c->Enabled()) {
+                registry.tagged.Reset(c);
+                return c;
+            }
     return nullptr;
 }
 

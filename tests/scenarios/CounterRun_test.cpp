@@ -7,6 +7,8 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
+#include "game/progression/BuildableObject.h"
+#include "game/stations/MoneyStock.h"
 #include "game/simulation/CustomerComponents.h"
 #include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/LineComponents.h"
@@ -65,6 +67,9 @@ TEST_F(CounterRun, TheScriptBuildsTheCounterAndATableAndCustomersQueueTakeFoodAn
         ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
         Counter_Marvok* counter = TheCounter();
         ASSERT_NE(counter, nullptr) << "spot 1131 carries the counter";
+        EXPECT_EQ(counter->GetBuild()->GetIBuildable(), counter) << "the spot's builds and upgrades reach the counter";
+        ASSERT_NE(counter->moneyStock.Get(), nullptr);
+        EXPECT_EQ(counter->moneyStock->ID, 1131) << "the counter's cash pile, used in hotel-type games";
         EXPECT_FALSE(counter->visiable->ActiveInHierarchy()) << "hidden until built";
 
         std::vector<int> built;

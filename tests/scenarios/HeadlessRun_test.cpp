@@ -58,7 +58,8 @@ TEST(InputScript, ParsesCommandsAndRejectsMistakesWithTheLine) {
     };
     for (Case c : {Case{"1 jump", "in:1: unknown command 'jump'"}, Case{"1 move 1", "in:1: move needs two numbers"},
                    Case{"2 release\n1 release", "in:2: times must not go backwards"},
-                   Case{"move 1 1", "in:1: expected a time"}, Case{"1 release now", "in:1: unexpected 'now'"}}) {
+                   Case{"move 1 1", "in:1: expected a time"}, Case{"1 release now", "in:1: unexpected 'now'"},
+                   Case{"1 call cash", "in:1: call needs a name and a number"}}) {
         try {
             InputScript::Parse(c.text, "in");
             ADD_FAILURE() << c.text;
@@ -70,7 +71,9 @@ TEST(InputScript, ParsesCommandsAndRejectsMistakesWithTheLine) {
 
 TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
     Application app;
-    InputScript::Parse("0.1 move 0 1\n0.3 pause\n0.5 resume\n0.6 release\n").Attach(app, nullptr);
+    std::vector<std::pair<std::string, double>> calls;
+    InputScript::Parse("0.1 move 0 1\n0.3 pause\n0.3 call cash 120\n0.5 resume\n0.6 release\n")
+        .Attach(app, nullptr, [&](const std::string& name, double value) { calls.emplace_back(name, value); });
     Joystick& joystick = app.GetOrAddService<Joystick>();
     std::vector<std::pair<bool, bool>> seen;  // touched, paused
     for (int i = 0; i < 8; ++i) {
@@ -80,6 +83,7 @@ TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
     // Frame i runs at real time 0.1 * (i + 1): a command applies in the first frame that reaches its time.
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {true, true}, {true, true},
                                                         {true, false}, {false, false}, {false, false}, {false, false}}));
+    EXPECT_EQ(calls, (std::vector<std::pair<std::string, double>>{{"cash", 120}})) << "a call reaches the program's hook once";
 }
 
 TEST(HeadlessRun, TheInputScriptWalksThePlayerInTheFirstLevel) {

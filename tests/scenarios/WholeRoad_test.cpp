@@ -61,8 +61,10 @@ protected:
     }
 
     // Fails when a customer waits for a chair longer than a second while a clean chair it may take
-    // stands free.
+    // stands free. Looks five times a second.
     void WatchSeating(double now) {
+        if (now < nextLook_) return;
+        nextLook_ = now + 0.2;
         for (EatInSystem::Customer_EatIn* c : LiveCustomers()) {
             const int e = c->EntityId();
             Area area{};
@@ -81,6 +83,7 @@ protected:
     }
 
     std::map<int, double> waitingSince_;
+    double nextLook_ = 0;
 };
 
 }  // namespace

@@ -18,6 +18,9 @@ public:
     static CameraRegistry& Current();
 
     Ref<Camera> main;
+    // The last camera found by its "MainCamera" tag, reused while it stays so (the lookup walks every
+    // object and runs every frame).
+    Ref<Camera> tagged;
     std::vector<VirtualCamera*> live;  // entered in OnEnable, left in OnDisable
     uint64_t activations = 0;
 };
