@@ -110,3 +110,18 @@ TEST_F(MoneyBurstTest, TouchingAReadyBurstPaysItsValueOnceAndEndsIt) {
 }
 
 }  // namespace
+
+TEST_F(MoneyBurstTest, WalkingIntoAReadyBurstCollectsIt) {
+    MoneyBurst& burst = MoneyBurst::CreateMoneyBurst({0, 0, 0}, 1);
+    const double before = Data::Currency().Cash();
+    burst.Burst(2, 15, {0, 0.5f, 0}, 1, 0, 360);
+    Ticks(64);
+    EXPECT_DOUBLE_EQ(burst.stockAmount, 15) << "ready";
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before) << "the player stands outside the burst";
+    for (float z = 2; z > 0; z -= 0.1f) {
+        playerObject->GetTransform().SetPosition({0, 0, z});
+        Ticks(1);
+    }
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 15) << "walking in collects it";
+    EXPECT_DOUBLE_EQ(burst.stockAmount, 0);
+}
