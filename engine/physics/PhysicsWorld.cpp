@@ -163,9 +163,30 @@ void PhysicsWorld::DetectTriggers() {
     Compact();
     ++stepIndex_;
 
+    // A pair needs a trigger on one side, so a solid collider that no trigger's filter accepts can
+    // never pair: leave it out before building its shape. Only tag filters are used for this.
+    bool anyTriggerUntagged = false;
+    std::vector<const std::string*> triggerTags;
+    for (const Collider* c : colliders_) {
+        if (!c->IsTrigger()) continue;
+        const std::string& tag = c->Filter().tag;
+        if (tag.empty()) {
+            anyTriggerUntagged = true;
+            break;
+        }
+        if (std::none_of(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; }))
+            triggerTags.push_back(&tag);
+    }
+    auto canPair = [&](const Collider& c) {
+        if (c.IsTrigger() || anyTriggerUntagged) return true;
+        const std::string& tag = c.Owner().Tag();
+        return std::any_of(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; });
+    };
+
     std::vector<Entry> entries;
     entries.reserve(colliders_.size());
     for (Collider* c : colliders_) {
+        if (!canPair(*c)) continue;
         Entry e{c, {}, {}};
         c->BuildShape(e.shape);
         e.bounds = detail::ShapeBounds(e.shape);
