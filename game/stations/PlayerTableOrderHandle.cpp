@@ -30,7 +30,9 @@ std::vector<EatInChair*> Live(const std::vector<engine::Ref<EatInChair>>& chairs
 
 void PlayerTableOrderHandle::StartPlayerOrder(const std::vector<EatInChair*>& chairs) {
     if (isPlayerOrdering) return;
-    Player* player = engine::SceneObject::FindObjectOfType<Player>();
+    // The routine restarts every physics step while the player stands here; look the player up once.
+    if (!player_) player_.Reset(engine::SceneObject::FindObjectOfType<Player>());
+    Player* player = player_.Get();
     if (!player) return;
     isPlayerOrdering = true;
     routine_.Stop();

@@ -30,6 +30,7 @@ private:
     engine::Task<void> Serving(engine::Ref<Player> player, std::vector<engine::Ref<EatInChair>> chairs);
 
     engine::RoutineHandle routine_;
+    engine::Ref<Player> player_;
 };
 
 }  // namespace EatInSystem

@@ -155,10 +155,10 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
         bot.Wait(4);
         bot.WalkTo(12, 6);
         bot.Wait(1);
-        bot.WalkTo(7, 6, 0.25f);
+        bot.WalkTo(7, 6);
         bot.WalkTo(7, 0);
         bot.Wait(4);
-        bot.WalkTo(7, 6, 0.25f);
+        bot.WalkTo(7, 6);
         bot.WalkTo(12, 6);
         bot.Wait(1);
     }
