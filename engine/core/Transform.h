@@ -48,6 +48,14 @@ public:
     // A descendant by name or by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
 
+    // World position, rotation and lossy scale in one walk down from the root.
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    World GetWorld() const;
+
 private:
     SceneObject& owner_;
     Vec3 localPosition_{};
