@@ -30,13 +30,9 @@ void LowerCount(std::map<ItemType, int>& counts, ItemType type) {
 
 void EatInChair::Start() {
     Storage::Start();
-    Project::Helper::EcsComponentHelper::StorageHelper::CreateStorage(*this);
+    using Storages = Project::Helper::EcsComponentHelper::StorageHelper;
+    Storages::AddSlotsDicComponent(Storages::CreateStorage(*this), slotsDic);
     SetEntity(Project::Helper::EcsEntityHelper::GetEntity(Owner()));
-}
-
-void EatInChair::Update() {
-    // Carrier requests put food on the chair's slot list directly, past Store; keep the counts true.
-    SyncSlotsDic();
 }
 
 // [SECTION] state
@@ -96,7 +92,7 @@ void EatInChair::Store(engine::SceneObject* itemObj) {
     slot->adjustedLocalPos = {0, height, 0};
     slot->item.Reset(item);
     slots.push_back(slot);
-    if (item) ++slotsDic[item->itemType];
+    if (item) ++(*slotsDic)[item->itemType];
 
     engine::Transform& base = BasePoint();
     engine::Ref<engine::SceneObject> baseObject(&base.Owner());
@@ -121,13 +117,13 @@ engine::SceneObject* EatInChair::Withdraw() {
     slots.pop_back();
     Item* item = top->item.Get();
     if (!item) return nullptr;
-    LowerCount(slotsDic, item->itemType);
+    LowerCount(*slotsDic, item->itemType);
     return &item->Owner();
 }
 
 void EatInChair::Clear() {
     Storage::Clear();
-    slotsDic.clear();
+    slotsDic->clear();
 }
 
 void EatInChair::AddCustomer(Customer_EatIn& customer) {
@@ -178,12 +174,6 @@ int EatInChair::CountOf(ItemType type) const {
     return count;
 }
 
-void EatInChair::SyncSlotsDic() {
-    std::map<ItemType, int> counts;
-    for (const auto& slot : slots)
-        if (const Item* item = slot->item.Get()) ++counts[item->itemType];
-    slotsDic = std::move(counts);
-}
 
 // [SECTION] registration
 

@@ -4,6 +4,7 @@
 // Clean -> HasCustomer (a customer sits) -> Dirty (the customer left) -> Clean (the table is wiped).
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/task/Routines.h"
 #include "game/simulation/Customer_EatIn.h"
+#include "game/simulation/ItemFlowComponents.h"
 #include "game/stations/ChairState.h"
 #include "game/stations/ItemType.h"
 #include "game/stations/NeedBubble_Multiple.h"
@@ -36,11 +38,12 @@ public:
     int trashCount = 0;  // copied from the table
     engine::Ref<NeedBubble_Multiple> needBubble;
     ChairState chairState = ChairState::Clean;
-    std::map<ItemType, int> slotsDic;  // items of each type served onto the chair
+    // Items of each type served onto the chair; shared with the chair's entity, so the item-flow
+    // systems keep it right for food handed over by carrier requests.
+    std::shared_ptr<Project::GamePlay::Ecs::SlotCountMap> slotsDic = std::make_shared<Project::GamePlay::Ecs::SlotCountMap>();
 
     // Creates the chair's simulation storage entity.
     void Start() override;
-    void Update() override;
 
     Customer_EatIn* CurCustomer() const { return curCustomer.Get(); }
     EatInTable* GetTable() const { return table.Get(); }
@@ -76,8 +79,6 @@ public:
 
 private:
     void PlayChairEffect(ChairState state);
-    // Rebuilds slotsDic from the slot list.
-    void SyncSlotsDic();
 
     int foodNeedCount_ = 0;
     int nextListenerId_ = 1;

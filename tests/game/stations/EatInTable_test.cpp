@@ -242,7 +242,7 @@ TEST_F(EatInTableTest, ServingFromACarrierRefreshesTheChairOrTheTableBubble) {
     EXPECT_EQ(chairBubble.EntryText(0), "1/2") << "a table order refreshes the table bubble instead";
     EXPECT_TRUE(table.totalRemainingNeeds.empty());
     EXPECT_FALSE(chair.FoodIsNotEnough({ItemType::Cola, 2}));
-    EXPECT_EQ(chair.slotsDic, (std::map<ItemType, int>{{ItemType::Cola, 2}}));
+    EXPECT_EQ(*chair.slotsDic, (std::map<ItemType, int>{{ItemType::Cola, 2}}));
     EXPECT_EQ(carrier.CountOf(ItemType::Fires), 1);
     EXPECT_TRUE(chair.FoodIsNotEnough({ItemType::Fires, 0})) << "a type the chair lacks is wanted at any count";
 }
@@ -259,11 +259,11 @@ TEST_F(EatInTableTest, FoodHandedOverByCarrierRequestCountsOnTheChair) {
     ASSERT_EQ(chair.Count(), 1);
     EXPECT_EQ(chair.CountOf(ItemType::Hamburger), 1);
     EXPECT_FALSE(chair.FoodIsNotEnough({ItemType::Hamburger, 1}));
-    EXPECT_EQ(chair.slotsDic, (std::map<ItemType, int>{{ItemType::Hamburger, 1}}));
+    EXPECT_EQ(*chair.slotsDic, (std::map<ItemType, int>{{ItemType::Hamburger, 1}}));
     EXPECT_EQ(chair.Slots()[0]->item->Owner().Parent(), chair.storageBasePoint.Get());
 
     ASSERT_NE(chair.Withdraw(), nullptr);
-    EXPECT_TRUE(chair.slotsDic.empty());
+    EXPECT_TRUE(chair.slotsDic->empty());
 }
 
 TEST_F(EatInTableTest, PartnersAreInSyncOnlyWhenEveryChairHoldsAWaitingCustomer) {
@@ -332,7 +332,7 @@ TEST_F(EatInTableTest, ResetLeavesTheTableCleanEmptyAndWithoutCustomers) {
     EXPECT_EQ(chair.GetChairState(), ChairState::Clean);
     EXPECT_EQ(chair.CurCustomer(), nullptr);
     EXPECT_EQ(chair.Count(), 0);
-    EXPECT_TRUE(chair.slotsDic.empty());
+    EXPECT_TRUE(chair.slotsDic->empty());
     Frames(3, kFrame);
     EXPECT_FALSE(World().IsAlive(entity)) << "the seated customer was ended";
 }
