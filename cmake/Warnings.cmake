@@ -6,6 +6,9 @@ if(RESTAURANT_WERROR)
 endif()
 # Asserts stay on in the optimised build.
 target_compile_options(restaurant_options INTERFACE -UNDEBUG)
+# Debug sections are stored compressed: the build trees take under half the disk.
+target_compile_options(restaurant_options INTERFACE -gz)
+target_link_options(restaurant_options INTERFACE -gz)
 target_include_directories(restaurant_options INTERFACE ${CMAKE_SOURCE_DIR})
 if(RESTAURANT_SANITIZE)
   target_compile_options(restaurant_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
