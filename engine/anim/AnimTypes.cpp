@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Renderer.h"
+#include "engine/anim/Visual.h"
 #include "engine/data/Reflection.h"
 
 namespace engine {
@@ -16,6 +17,20 @@ void RegisterAnimTypes() {
             .Setter("startLifetime", &ParticleSystem::SetStartLifetime);
     });
     ComponentTypes::Register<Renderer>("Renderer", [](Fields<Renderer>&) {});
+    Enums::Register<VisualMesh>({{"Box", VisualMesh::Box}, {"Cylinder", VisualMesh::Cylinder},
+                                 {"Capsule", VisualMesh::Capsule}, {"Sphere", VisualMesh::Sphere},
+                                 {"Quad", VisualMesh::Quad}, {"Cone", VisualMesh::Cone}, {"Wedge", VisualMesh::Wedge}});
+    ComponentTypes::Register<Visual>("Visual", [](Fields<Visual>& f) {
+        f.Field("mesh", &Visual::mesh)
+            .Field("size", &Visual::size)
+            .Field("offset", &Visual::offset)
+            .Field("rotation", &Visual::rotation)
+            .Field("color", &Visual::color)
+            .Field("erasedColor", &Visual::erasedColor)
+            .Field("texture", &Visual::texture)
+            .Field("billboard", &Visual::billboard)
+            .Field("shadow", &Visual::shadow);
+    });
 }
 
 }  // namespace engine
