@@ -6,11 +6,16 @@
 namespace engine {
 
 Color Visual::EffectiveColor() const {
+    Color c = color;
     if (const Renderer* r = Owner().TryGetComponent<Renderer>()) {
-        if (auto material = r->SharedMaterial(); material && material->TryGetColor("_Color"))
-            return *material->TryGetColor("_Color");
+        if (auto material = r->SharedMaterial()) {
+            if (const Color* main = material->TryGetColor("_Color")) c = *main;
+            // "_BaseColor" tints: a dirt decal fades out with alpha 0 while keeping its own colour.
+            if (const Color* tint = material->TryGetColor("_BaseColor"))
+                c = Color{c.r * tint->r, c.g * tint->g, c.b * tint->b, c.a * tint->a};
+        }
     }
-    return color;
+    return c;
 }
 
 }  // namespace engine

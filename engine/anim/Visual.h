@@ -1,8 +1,8 @@
 #pragma once
 // What an object looks like in the window: one primitive mesh, placed by its object's transform
-// plus a local offset, rotation and size, in a colour. The colour comes from the object's Renderer
-// when it has a material with "_Color" (so code that tints a material changes the look), else from
-// `color`. A PaintLayer on the same object shows through as the mesh's mask: painted cells draw in
+// plus a local offset, rotation and size, in a colour. The colour is `color`, replaced by the
+// Renderer's material "_Color" when it sets one and tinted by its "_BaseColor" (so code that tints a
+// material changes the look). A PaintLayer on the same object shows through as the mesh's mask: painted cells draw in
 // `color`, erased ones in `erasedColor` (a wiped table, mown grass). Drawn while the component is
 // enabled on an active object; headless runs simply never read it.
 #include <string>
@@ -28,7 +28,7 @@ public:
     bool billboard = false;   // a quad turned to face the camera (need bubbles, pops)
     bool shadow = false;      // a soft round blob on the ground under the object
 
-    // The colour to draw: the renderer's material colour when it sets one, else `color`.
+    // The colour to draw, after the renderer's material.
     Color EffectiveColor() const;
 };
 
