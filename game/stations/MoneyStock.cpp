@@ -101,7 +101,7 @@ void MoneyStock::AddMoneyObjToStock(engine::SceneObject& moneyObj) {
 }
 
 void MoneyStock::AddValue(double value) {
-    if (!(value > 0)) return;
+    if (!(value > 0) || !std::isfinite(stockAmount + value)) return;
     stockAmount += value;
     Save();
 }
@@ -172,8 +172,11 @@ void MoneyStock::Load() {
     if (!PlayerPrefs::HasKey(key)) return;
     const std::string text = PlayerPrefs::GetString(key);
     const std::optional<double> amount = ParseAmount(text);
-    if (!amount) {
-        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty");
+    if (!amount || *amount < 0) {
+        // Kept aside: the pile's next save writes the key again.
+        PlayerPrefs::SetString(key + "_Unreadable", text);
+        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty (kept under " +
+                           key + "_Unreadable)");
         return;
     }
     stockAmount = *amount;
