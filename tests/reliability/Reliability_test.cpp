@@ -127,14 +127,19 @@ TEST(Reliability, OutsideFilesThatCannotBeUsedStopTheRunWithAMessage) {
     std::ofstream(badSettings) << "{\n  \"mediationSdkKey\": \"SECRET-KEY-123\"\n  \"x\": 1\n}\n";
     std::ofstream(folder / "blocker") << "a file where a folder should be";
 
+    const fs::path pipedRemote = folder / "remote-settings.json";
+    std::ofstream(pipedRemote) << "{\"remoteConfigFile\": \"" << fifo.string() << "\"}";
+
     struct Case {
         const char* name;
         std::vector<std::string> args;
         const char* message;
         const char* mustNotSay;
+        bool starts = false;  // the run goes on without the file
     } cases[] = {
         {"a pipe as the input script", {"--input", fifo.string()}, "not a regular file", nullptr},
         {"a pipe as the settings", {"--settings", fifo.string()}, "not a regular file", nullptr},
+        {"a pipe as the remote configuration", {"--settings", pipedRemote.string()}, "not a regular file", nullptr, true},
         {"a settings syntax error", {"--settings", badSettings.string()}, "not valid JSON at line 3", "SECRET-KEY-123"},
         {"a report that cannot be written", {"--report", (folder / "blocker" / "r.json").string()}, "blocker", nullptr},
     };
@@ -144,7 +149,7 @@ TEST(Reliability, OutsideFilesThatCannotBeUsedStopTheRunWithAMessage) {
         const Outcome o = RunGame(Headless(folder / "save", 2, c.args), folder / "out.txt", 60);
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.signal, 0);
-        EXPECT_NE(o.exitCode, 0);
+        EXPECT_EQ(o.exitCode != 0, !c.starts) << o.output;
         EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
         if (c.mustNotSay) {
             EXPECT_EQ(o.output.find(c.mustNotSay), std::string::npos) << o.output;
@@ -163,6 +168,7 @@ void Seed(const fs::path& save, const std::function<void(engine::SqlitePreferenc
 TEST(Reliability, DamagedRecordsAreKeptAsideUnderTheirSideKey) {
     Folder folder("records");
     const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
     struct Case {
         const char* key;
         const char* text;
@@ -175,9 +181,10 @@ TEST(Reliability, DamagedRecordsAreKeptAsideUnderTheirSideKey) {
         {"NULLBuildDataKey1131", "{\"CurLevel\": 1e20}", "NULLBuildDataKey1131", true},
         {"NULLBuildDataKey1131", "{\"CurLevel\": 0, \"cost\": -1e308}", "remaining cost", false},
         {"TotalBuildCashSpend", "inf", "TotalBuildCashSpend holds", false},
+        {"NULLBuildDataKey1131", deep.c_str(), "NULLBuildDataKey1131", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        SCOPED_TRACE(std::string(c.key) + " = " + std::string(c.text).substr(0, 40));
         const fs::path save = folder / "save";
         fs::remove_all(save);
         Seed(save, [&](engine::SqlitePreferenceStore& s) { s.SetString(c.key, c.text); });
