@@ -194,9 +194,19 @@ void MoneyStock::Load() {
 }
 
 void MoneyStock::InitStorage() {
-    const int x = std::max(0, storageSize[0]);
-    const int y = std::max(0, storageSize[1]);
-    const int z = std::max(0, storageSize[2]);
+    int x = std::max(0, storageSize[0]);
+    int y = std::max(0, storageSize[1]);
+    int z = std::max(0, storageSize[2]);
+    // The product of three ints overflows, and each slot is an object: a pile has a bounded grid.
+    constexpr long long kMaxSlots = 10000;
+    if (static_cast<long long>(x) * y * z > kMaxSlots) {
+        engine::Log::Error("MoneyStock: " + Owner().Name() + " (" + SaveKey() + ") asks for a " + std::to_string(x) + " x " +
+                           std::to_string(y) + " x " + std::to_string(z) + " grid of bills; it is limited to " +
+                           std::to_string(kMaxSlots) + " slots");
+        x = static_cast<int>(std::min<long long>(x, kMaxSlots));
+        y = static_cast<int>(std::min<long long>(y, kMaxSlots / std::max(1, x)));
+        z = static_cast<int>(std::min<long long>(z, kMaxSlots / std::max(1LL, static_cast<long long>(x) * std::max(1, y))));
+    }
     MaxCapacity = x * y * z;
     slots.clear();
     slots.reserve(static_cast<size_t>(MaxCapacity));

@@ -316,6 +316,12 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
                      << "{\"name\": \"" << item << "\"}";
          },
          "has no Item component", true},
+        {"a cash pile of ten billion slots",
+         [](const fs::path& data) {
+             ReplaceInFile(data / "Resources/Prefabs/Stations/Counter_Marvok.json", "\"storageSize\": [\n                2,\n                10,",
+                           "\"storageSize\": [\n                100000,\n                100000,");
+         },
+         "limited to 10000 slots", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,7 +330,9 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
         fs::remove_all(folder / "save");
         CopyData(data);
         c.damage(data);
-        const Outcome o = RunGame(Headless(folder / "save", 6, {"--data-dir", data.string()}), folder / "out.txt", 60);
+        const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+        const Outcome o =
+            RunGame(Headless(folder / "save", 20, {"--data-dir", data.string(), "--input", script}), folder / "out.txt", 60);
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.signal, 0) << o.output;
         if (c.starts) {
