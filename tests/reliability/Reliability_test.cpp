@@ -304,6 +304,8 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
         {"a first scene outside the scene folder",
          [](const fs::path& data) { std::ofstream(data / "Scenes/SceneList.json", std::ios::trunc) << "{\"scenes\": [\"../../x\"]}"; },
          "refused the scene name '../../x'"},
+        {"a missing service template", [](const fs::path& data) { fs::remove(data / "Resources/GameManager.json"); },
+         "start-up failed at CreateGameManager"},
         {"a template path outside the data folder",
          [](const fs::path& data) {
              ReplaceInFile(data / "Scenes/LEVEL_1.json", "\"template\": \"Prefabs/Player\"", "\"template\": \"/etc/Prefabs/Player\"");
