@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <csignal>
 #include <fstream>
 #include <stdexcept>
 
@@ -12,6 +13,8 @@
 #include "engine/log/Sinks.h"
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/core/FileText.h"
+#include "game/framework/BootFlow.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/services/SdkClients.h"
@@ -21,6 +24,10 @@ namespace restaurant {
 using namespace engine;
 
 namespace {
+
+// Set by SIGTERM, SIGINT and SIGHUP: the run ends through the quit path, which saves.
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
 // Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
 // (headless runs from an empty save need it to build).
@@ -73,7 +80,9 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--settings") o.settingsFile = value(i);
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
-    if (o.frameTime <= 0) throw std::invalid_argument(std::string("--frame-time must be above 0\n") + Usage());
+    // Below a tenth of a millisecond a run of game minutes takes billions of frames.
+    if (!(o.frameTime >= 1e-4f && o.frameTime <= 1.0f))
+        throw std::invalid_argument(std::string("--frame-time must be from 0.0001 to 1 second\n") + Usage());
     return o;
 }
 
@@ -88,10 +97,11 @@ std::string Runner::FirstScene() const {
     if (!options_.firstScene.empty()) return options_.firstScene;
     auto& resources = Resources::Current();
     std::filesystem::path list = resources.DataRoot() / "Scenes" / "SceneList.json";
-    std::ifstream in(list);
-    if (!in) throw std::runtime_error("cannot read " + list.string());
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty() ||
+    std::string why;
+    std::optional<std::string> text = FileText::Read(list, why, 1u << 20);
+    if (!text) throw std::runtime_error("cannot read " + list.string() + ": " + why);
+    Json doc = ParseDocument(*text, list.string());
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty() ||
         !doc["scenes"][0].is_string())
         throw DataError(list.string() + ": field 'scenes': expected a list of scene names");
     return doc["scenes"][0].get<std::string>();
@@ -113,7 +123,10 @@ void Runner::Boot() {
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
 
-    std::shared_ptr<PreferenceStore> prefs = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
+    auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
+    // Playing on from an empty store would show a new game in place of the player's save.
+    if (store->LastError().status == PreferenceStatus::Unreadable) throw BootStepError("OpenSave", store->LastError().message);
+    std::shared_ptr<PreferenceStore> prefs = store;
     app.SetService<PreferenceStore>(prefs);
     app.AddFrameHook(FramePhase::EndOfFrame, [prefs] { prefs->CommitFrame(); });
     app.AddPauseListener([prefs](bool paused) {
@@ -135,6 +148,11 @@ bool Runner::Step() {
     Application& app = *app_;
     double realLimit = options_.realSecondsLimit > 0 ? options_.realSecondsLimit : options_.seconds * 10 + 60;
     const Time& time = app.GetTime();
+    if (g_stopSignal != 0) {
+        Log::Info("restaurant: stopped by signal " + std::to_string(g_stopSignal) + "; quitting and saving");
+        return false;
+    }
+    if (const auto* boot = app.TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) return false;
     if (app.QuitRequested() || time.time >= options_.seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
     app.Tick(options_.frameTime);
     return true;
@@ -150,7 +168,7 @@ void Runner::Finish() {
     report.Set("frames", time.frameCount);
     report.Set("gameSeconds", time.time);
     report.Set("realSeconds", time.unscaledTime);
-    if (options_.reportFile) report.Write(*options_.reportFile);
+    if (options_.reportFile && !report.Write(*options_.reportFile)) reportFailed_ = true;
 }
 
 int Runner::Run() {
@@ -158,10 +176,38 @@ int Runner::Run() {
         Log::Error("only --headless runs are supported");
         return 2;
     }
-    Boot();
+    struct sigaction stop {};
+    stop.sa_handler = OnStopSignal;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction previous[3] {};
+    const int signals[3] = {SIGTERM, SIGINT, SIGHUP};
+    for (int i = 0; i < 3; ++i) sigaction(signals[i], &stop, &previous[i]);
+    struct Restore {
+        const int* signals;
+        struct sigaction* previous;
+        ~Restore() {
+            for (int i = 0; i < 3; ++i) sigaction(signals[i], &previous[i], nullptr);
+            g_stopSignal = 0;
+        }
+    } restore{signals, previous};
+
+    try {
+        Boot();
+    } catch (const BootStepError& e) {
+        Log::Error(std::string("restaurant: start-up failed at ") + e.what());
+        return 3;
+    }
     while (Step()) {
     }
     Finish();
+    if (const auto* boot = app_->TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) {
+        Log::Error("restaurant: start-up failed at " + boot->failedStep + "; the game did not start");
+        return 3;
+    }
+    if (reportFailed_) {
+        Log::Error("restaurant: the run report could not be written to " + options_.reportFile->string());
+        return 4;
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct RunOptions {
     static const char* Usage();
 };
 
+// A start-up step of the runner itself that failed; what() names the step and the reason.
+class BootStepError : public std::runtime_error {
+public:
+    BootStepError(const std::string& step, const std::string& why) : std::runtime_error(step + ": " + why) {}
+};
+
 class Runner {
 public:
     explicit Runner(RunOptions options);
@@ -43,7 +50,9 @@ public:
     bool Step();
     // Quits through the normal quit path and writes the report.
     void Finish();
-    // Boot, step until done, finish. Returns the process exit code.
+    // Boot, step until done, finish. Returns the process exit code: 0, 3 when a start-up step failed
+    // (logged with its name), 4 when the report could not be written (logged with its path).
+    // SIGTERM, SIGINT and SIGHUP end the run through the quit path.
     int Run();
 
 private:
@@ -54,6 +63,7 @@ private:
     std::unique_ptr<engine::Application> app_;
     std::vector<std::shared_ptr<void>> sinks_;
     bool finished_ = false;
+    bool reportFailed_ = false;
 };
 
 }  // namespace restaurant

@@ -1,9 +1,40 @@
 #include "engine/data/Json.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "engine/data/DataError.h"
+
 namespace engine {
+
+namespace {
+struct TooDeep {};
+}  // namespace
+
+Json ParseDocument(std::string_view text, const std::string& source) {
+    const Json::parser_callback_t limit = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), limit);
+    } catch (const TooDeep&) {
+        throw DataError(source + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } catch (const Json::parse_error& e) {
+        const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw DataError(source + ": not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
+    }
+}
 
 namespace {
 float At(const Json& j, size_t i, float fallback) {

@@ -4,9 +4,19 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 using Json = nlohmann::json;
+
+// Deeper documents are refused: reading and copying them recurses once per level.
+constexpr int kMaxJsonDepth = 256;
+
+// Parses a whole document. Throws DataError naming `source` when the text is not JSON (with the line
+// and column only: the text around a mistake may hold a key) or nests deeper than kMaxJsonDepth.
+Json ParseDocument(std::string_view text, const std::string& source);
 
 // Vectors are arrays [x, y(, z)]; rotations are Euler angles in degrees [x, y, z]; colours are
 // [r, g, b(, a)] in 0..1 or "#RRGGBB(AA)".

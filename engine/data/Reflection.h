@@ -11,7 +11,10 @@
 // Enums::Register (read by name or number), std::vector and std::map<std::string, ...> of any of
 // these, nested structs with a Reflect, and Ref<SceneObject> / Ref<SomeComponent> given as the
 // path of an object (resolved after the whole scene or template is built; null or "" for none).
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +90,21 @@ struct FieldCodec {
             } else {
                 ctx.Fail(field, "expected an enum name");
             }
+        } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // A fraction, or a number outside the field's range, is refused: the cast would be undefined.
+            bool ok = false;
+            if (j.is_number_unsigned())
+                ok = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+            else if (j.is_number_integer())
+                ok = j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                     (std::is_unsigned_v<T> || j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max()));
+            else if (j.is_number_float()) {
+                const double d = j.get<double>();
+                ok = std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                     d <= static_cast<double>(std::numeric_limits<T>::max());
+            }
+            if (!ok) ctx.Fail(field, std::string("bad value ") + j.dump() + " (expected a whole number in range)");
+            out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
         } else {
             try {
                 out = j.get<T>();

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -18,6 +19,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A resource or scene name stays inside its folder: relative, with no ".." part.
+bool StaysInside(const std::string& name) {
+    const std::filesystem::path p(name);
+    if (name.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
 }
 
 std::string JoinPath(const std::string& where, const std::string& name) {
@@ -61,11 +71,15 @@ std::filesystem::path Resources::SceneFile(const std::string& name) const {
     return dataRoot_ / "Scenes" / (name + ".json");
 }
 
-bool Resources::Exists(const std::string& path) const { return std::filesystem::exists(ResourceFile(path)); }
+bool Resources::Exists(const std::string& path) const {
+    return StaysInside(path) && std::filesystem::exists(ResourceFile(path));
+}
 
 std::optional<std::string> Resources::TryLoadText(const std::string& path) {
-    // Paths come from data and code, never from outside input; still, refuse to leave the folder.
-    if (path.find("..") != std::string::npos) return std::nullopt;
+    if (!StaysInside(path)) {
+        Log::Error("Resources: refused the resource path '" + path + "': it leaves the data folder");
+        return std::nullopt;
+    }
     return ReadFile(ResourceFile(path));
 }
 
@@ -73,8 +87,7 @@ std::shared_ptr<const Json> Resources::TryLoadJson(const std::string& path) {
     if (auto it = json_.find(path); it != json_.end()) return it->second;
     auto text = TryLoadText(path);
     if (!text) return nullptr;
-    auto doc = std::make_shared<Json>(Json::parse(*text, nullptr, false));
-    if (doc->is_discarded()) throw DataError(ResourceFile(path).string() + ": not valid JSON");
+    auto doc = std::make_shared<Json>(ParseDocument(*text, ResourceFile(path).string()));
     json_[path] = doc;
     return doc;
 }
@@ -250,11 +263,12 @@ void Resources::ApplyOverrides(const Json& overrides, SceneObject& root, ReadCon
 }
 
 void Resources::BuildScene(Scene& scene) {
+    if (!StaysInside(scene.Name()))
+        throw DataError("refused the scene name '" + scene.Name() + "': it leaves the scene folder");
     std::filesystem::path file = SceneFile(scene.Name());
     auto text = ReadFile(file);
     if (!text) throw MissingResourceError("Scenes/" + scene.Name());
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) throw DataError(file.string() + ": not valid JSON");
+    Json doc = ParseDocument(*text, file.string());
     ReadContext ctx(file.string());
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         ctx.Fail("objects", "a scene file needs an \"objects\" array");

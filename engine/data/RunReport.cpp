@@ -24,7 +24,12 @@ bool RunReport::Write(const std::filesystem::path& file) const {
         return false;
     }
     out << Build().dump(2) << "\n";
-    return static_cast<bool>(out);
+    out.close();
+    if (!out) {
+        Log::Error("cannot write the run report to " + file.string());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/device/InputScript.h"
 
+#include "engine/core/FileText.h"
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -56,11 +58,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw InputScriptError("cannot read input script " + file.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return Parse(s.str(), file.string());
+    std::string why;
+    const std::optional<std::string> text = FileText::Read(file, why, 16u << 20);
+    if (!text) throw InputScriptError("cannot read input script " + file.string() + ": " + why);
+    return Parse(*text, file.string());
 }
 
 void InputScript::Attach(Application& app, std::function<void(float, float)> onTap, CallHook onCall) {

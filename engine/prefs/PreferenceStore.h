@@ -10,6 +10,9 @@ namespace engine {
 enum class PreferenceStatus {
     Ok,
     MovedAsideCorruptFile,  // the file could not be read; it was renamed and the store started empty
+    MovedAsideStaleJournal, // the journal beside the file belonged to another database; it was renamed
+    ReadOnly,               // the file or its folder may not be written; read as it is, changes stay in memory
+    Unreadable,             // the file may not be read; it was left untouched and the store is empty in memory
     OpenFailed,             // no file could be opened; values live in memory only for this run
     WriteFailed,            // a commit failed; its changes stay pending and are retried
 };

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -58,6 +64,59 @@ bool IsTransient(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM || primary == SQLITE_FULL;
 }
 
+// A file the process may not read or write is the player's save all the same: it must never be
+// taken for corruption and moved aside.
+bool IsAccessProblem(int rc, const std::filesystem::path& path) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH || primary == SQLITE_CANTOPEN)
+        return true;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return access(path.c_str(), R_OK | W_OK) != 0 || access(folder.c_str(), W_OK) != 0;
+}
+
+// The application id in the header of the file itself, as it stands before its journal is replayed.
+std::optional<std::uint32_t> FileApplicationId(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[100];
+    if (!in.read(header, sizeof header) || std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16))
+        return std::nullopt;
+    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[68 + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// Tells this save apart from any other; not a game draw, so it does not come from the run's seed.
+std::int32_t NewStoreId(const std::filesystem::path& path) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::size_t h = std::hash<std::string>{}(path.string() + "#" + std::to_string(now) + "#" + std::to_string(getpid()));
+    const auto id = static_cast<std::int32_t>(static_cast<std::uint32_t>(h ^ (h >> 32)));
+    return id == 0 ? 1 : id;
+}
+
+// A file: URI naming path with nothing else to interpret in it.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
+
+std::filesystem::path FreeName(const std::filesystem::path& path, const std::string& suffix) {
+    std::error_code ec;
+    for (int attempt = 1;; ++attempt) {
+        std::filesystem::path target = path;
+        target += attempt == 1 ? suffix : suffix + "-" + std::to_string(attempt);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) return target;
+    }
+}
+
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options options)
@@ -74,7 +133,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options
     std::string why;
     const int rc = TryOpen(why);
     if (rc == SQLITE_OK) return;
-    Close();
+    Close(true);
     cache_.Clear();  // rows read before the failure must not pass for the player's data
 
     if (IsTransient(rc) || !std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
@@ -82,6 +141,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options
                                                "; preferences are kept in memory only");
         return;
     }
+
+    if (IsAccessProblem(rc, path_)) {
+        OpenReadOnly(why);
+        return;
+    }
+    if (OpenWithoutJournal(why)) return;
 
     std::string moveWhy;
     auto moved = MoveAside(moveWhy);
@@ -95,7 +160,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options
 
     std::string retryWhy;
     if (TryOpen(retryWhy) != SQLITE_OK) {
-        Close();
+        Close(true);
         cache_.Clear();
         Fail(PreferenceStatus::OpenFailed, "Preference store: the file '" + path_.string() + "' is unreadable (" +
                                                why + "), was moved to '" + moved->string() +
@@ -106,6 +171,50 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options
     Fail(PreferenceStatus::MovedAsideCorruptFile, "Preference store: the file '" + path_.string() +
                                                       "' is corrupt or unreadable (" + why + "); moved it to '" +
                                                       moved->string() + "' and started with empty preferences");
+}
+
+bool SqlitePreferenceStore::OpenReadOnly(const std::string& why) {
+    std::string readWhy;
+    if (TryOpen(readWhy, true) != SQLITE_OK) {
+        Close(true);
+        cache_.Clear();
+        Fail(PreferenceStatus::Unreadable, "Preference store: cannot read '" + path_.string() + "' (" + why + "; " +
+                                               readWhy + "); the file is left as it is and progress will not be saved");
+        return false;
+    }
+    // The values stay in the cache; with no connection every later write stays in memory.
+    Close(true);
+    readOnly_ = true;
+    Fail(PreferenceStatus::ReadOnly, "Preference store: '" + path_.string() + "' cannot be written (" + why +
+                                         "); the save was opened read-only and progress will not be saved");
+    return true;
+}
+
+bool SqlitePreferenceStore::OpenWithoutJournal(const std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path journal = path_;
+    journal += "-wal";
+    if (!fs::exists(fs::symlink_status(journal, ec))) return false;
+    const fs::path aside = FreeName(journal, ".stale");
+    fs::rename(journal, aside, ec);
+    if (ec) return false;
+    fs::path shm = path_;
+    shm += "-shm";
+    fs::remove(shm, ec);
+    std::string retryWhy;
+    if (TryOpen(retryWhy) != SQLITE_OK) {
+        // The file itself is bad: the journal goes back with it, so the pair is moved aside together.
+        Close(true);
+        cache_.Clear();
+        fs::rename(aside, journal, ec);
+        return false;
+    }
+    movedAsideJournalPath_ = aside;
+    Fail(PreferenceStatus::MovedAsideStaleJournal,
+         "Preference store: the journal '" + journal.string() + "' does not belong to '" + path_.string() + "' (" +
+             why + "); kept it at '" + aside.string() + "' and opened the save without it");
+    return true;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -175,9 +284,14 @@ void SqlitePreferenceStore::Set(std::string_view key, internal::PreferenceValue 
         pending_.emplace(std::string(key), std::move(value));
 }
 
-int SqlitePreferenceStore::TryOpen(std::string& why) {
+int SqlitePreferenceStore::TryOpen(std::string& why, bool readOnly) {
     cache_.Clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Read-only, a journaled file in a folder that may not be written can only be read as immutable:
+    // SQLite cannot create the shared-memory file beside it. What was committed since the last
+    // checkpoint is then not seen, which is still the player's save up to that point.
+    int rc = readOnly ? sqlite3_open_v2(FileUri(path_, access(path_.parent_path().c_str(), W_OK) == 0 ? "" : "?immutable=1").c_str(),
+                                        &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                      : sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         return rc;
@@ -188,6 +302,21 @@ int SqlitePreferenceStore::TryOpen(std::string& why) {
         why = sqlite3_errmsg(db_);
         return code;
     };
+
+    if (readOnly) {
+        std::string check;
+        if ((rc = QueryText(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(rc);
+        if (check != "ok") {
+            why = "integrity check failed: " + check;
+            return SQLITE_CORRUPT;
+        }
+        return Load(why);
+    }
+    // SQLite falls back to read-only when the file may not be written; that is not a usable save file.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        why = "the file is read-only";
+        return SQLITE_READONLY;
+    }
 
     // WAL keeps each commit atomic after a kill and lets readers in other connections run alongside;
     // NORMAL syncs only at checkpoints: a kill never loses a committed frame, a power cut may lose the
@@ -211,6 +340,24 @@ int SqlitePreferenceStore::TryOpen(std::string& why) {
               "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
     if (rc != SQLITE_OK) return fail(rc);
     if ((rc = Load(why)) != SQLITE_OK) return rc;
+
+    // Every commit rewrites the header page, so a journal always carries the id of the database it
+    // was written for; one of another database replaces the id with its own.
+    std::string idText;
+    if ((rc = QueryText(db_, "PRAGMA application_id", idText)) != SQLITE_OK) return fail(rc);
+    const auto id = static_cast<std::uint32_t>(std::stol(idText.empty() ? "0" : idText));
+    const std::optional<std::uint32_t> fileId = FileApplicationId(path_);
+    if (fileId && *fileId != 0 && *fileId != id) {
+        why = "the journal holds another database's pages";
+        return SQLITE_CORRUPT;
+    }
+    if (id == 0) {
+        const std::string set = "PRAGMA application_id=" + std::to_string(NewStoreId(path_));
+        if ((rc = Exec(db_, set.c_str())) != SQLITE_OK) return fail(rc);
+        if (wal_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if ((rc = QueryText(db_, "PRAGMA user_version", idText)) != SQLITE_OK) return fail(rc);
+    commitStamp_ = std::stoi(idText.empty() ? "0" : idText);
 
     if ((rc = Prepare(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", &upsert_)) !=
             SQLITE_OK ||
@@ -252,7 +399,10 @@ int SqlitePreferenceStore::Load(std::string& why) {
     return rc;
 }
 
-void SqlitePreferenceStore::Close() {
+void SqlitePreferenceStore::Close(bool abandon) {
+    // Closing the last connection replays the journal into the file; a file that failed to open must
+    // keep the bytes it had, so what is moved aside is what was found.
+    if (abandon && db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -299,6 +449,8 @@ bool SqlitePreferenceStore::WritePending() {
     }
 
     bool ok = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    const int stamp = commitStamp_ == std::numeric_limits<int>::max() ? 1 : commitStamp_ + 1;
+    if (ok) ok = Exec(db_, ("PRAGMA user_version=" + std::to_string(stamp)).c_str()) == SQLITE_OK;
     if (ok && clearPending_) ok = Step(deleteAll_);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         const auto& [key, value] = *it;
@@ -332,6 +484,7 @@ bool SqlitePreferenceStore::WritePending() {
     }
     pending_.clear();
     clearPending_ = false;
+    commitStamp_ = stamp;
     return true;
 }
 

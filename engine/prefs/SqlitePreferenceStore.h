@@ -4,8 +4,11 @@
 // Reads come from a cache loaded at open. Writes change the cache and are recorded as pending;
 // CommitFrame() writes the frame's pending changes in one transaction (none when nothing changed) and
 // Save() does the same at once and also checkpoints the journal. A process killed at any moment leaves
-// the file holding exactly the last committed frame. A file that cannot be read is logged, renamed
-// with a ".corrupt" suffix so nothing is lost, and the store starts empty.
+// the file holding exactly the last committed frame. A corrupt file is logged, renamed with a
+// ".corrupt" suffix so nothing is lost, and the store starts empty. A journal that SQLite rejects
+// while the file alone is sound is renamed with a ".stale" suffix instead. A file the process may
+// read but not write is loaded read-only; one it may not read at all is left untouched. Neither is
+// ever moved aside.
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -56,16 +59,24 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // False when no file could be opened and values live in memory only.
     bool IsPersistent() const { return db_ != nullptr; }
+    // True when the save was loaded read-only: changes live in memory and are never written.
+    bool IsReadOnly() const { return readOnly_; }
     bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
     // Where the unreadable file found at open was moved; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return movedAsidePath_; }
+    // Where a journal of another database found at open was moved; empty when none was.
+    const std::filesystem::path& MovedAsideJournalPath() const { return movedAsideJournalPath_; }
 
 private:
     void Set(std::string_view key, internal::PreferenceValue value);
     // Returns the SQLite result code of the first failing step, with its text in why.
-    int TryOpen(std::string& why);
+    int TryOpen(std::string& why, bool readOnly = false);
+    // Opens the file read-only after a permission or read-only failure; false when even that fails.
+    bool OpenReadOnly(const std::string& why);
+    // Retries without the journal; true when the file alone opens.
+    bool OpenWithoutJournal(const std::string& why);
     int Load(std::string& why);
-    void Close();
+    void Close(bool abandon = false);
     std::optional<std::filesystem::path> MoveAside(std::string& why);
     bool WritePending();
     bool Step(sqlite3_stmt* statement);
@@ -74,6 +85,9 @@ private:
     std::filesystem::path path_;
     Options options_;
     std::filesystem::path movedAsidePath_;
+    std::filesystem::path movedAsideJournalPath_;
+    bool readOnly_ = false;
+    int commitStamp_ = 0;  // the header's user version, bumped by every commit
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

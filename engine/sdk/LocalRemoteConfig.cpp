@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/FileText.h"
+#include "engine/data/Json.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -137,13 +139,14 @@ void LocalRemoteConfig::Announce(ConfigUpdate update) {
 std::optional<RemoteConfigClient::Defaults> LocalRemoteConfig::ReadServer() const {
     if (remoteValues_) return remoteValues_;
     if (remoteFile_.empty()) return Defaults{};
-    std::ifstream in(remoteFile_);
-    if (!in) {
-        Log::Warning("Remote configuration file not found: " + remoteFile_.string());
+    std::string why;
+    const std::optional<std::string> text = FileText::Read(remoteFile_, why, 4u << 20);
+    if (!text) {
+        Log::Warning("Remote configuration file " + remoteFile_.string() + " cannot be read: " + why);
         return std::nullopt;
     }
     try {
-        auto doc = nlohmann::json::parse(in);
+        auto doc = ParseDocument(*text, "Remote configuration file " + remoteFile_.string());
         if (!doc.is_object()) throw std::runtime_error("the document is not an object");
         Defaults values;
         for (const auto& [key, value] : doc.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();

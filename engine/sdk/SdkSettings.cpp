@@ -4,23 +4,23 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/FileText.h"
+#include "engine/data/Json.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 SdkSettings SdkSettings::Load(const std::filesystem::path& file) {
     SdkSettings settings;
-    std::ifstream in(file);
-    if (!in) {
+    if (!std::filesystem::exists(file)) {
         Log::Warning("Outside-service settings not found: " + file.string());
         return settings;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error("Outside-service settings " + file.string() + " are not valid JSON: " + e.what());
-    }
+    std::string why;
+    const std::optional<std::string> text = FileText::Read(file, why, 1u << 20);
+    if (!text) throw std::runtime_error("Outside-service settings " + file.string() + " cannot be read: " + why);
+    // The error names line and column only: the text around a mistake may hold a key.
+    nlohmann::json doc = ParseDocument(*text, "Outside-service settings " + file.string());
     if (!doc.is_object()) throw std::runtime_error("Outside-service settings " + file.string() + " must be an object");
     auto read = [&](const char* key, std::string& into) {
         auto it = doc.find(key);

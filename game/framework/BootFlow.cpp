@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/log/Log.h"
 
 namespace GameBoot {
@@ -26,6 +27,8 @@ engine::Task<void> BootFlow::Run(std::function<void()> onBootDone, bool needDebu
         }
         if (error) {
             failed_ = name;
+            if (engine::Application::HasCurrent())
+                engine::Application::Current().GetOrAddService<BootOutcome>().failedStep = name;
             std::rethrow_exception(error);
         }
         completed_.push_back(name);

@@ -9,13 +9,19 @@
 
 namespace GameBoot {
 
+// The step that failed, kept for the whole run so the runner can end the process with a failure.
+struct BootOutcome {
+    std::string failedStep;
+};
+
 class BootFlow {
 public:
     using Step = std::function<engine::Task<void>()>;
 
     BootFlow& Add(std::string name, Step nextStep);
     // Runs every step; after the last one calls `onBootDone` (may be null). A step that throws ends the
-    // run: the error is logged with the step's name and reaches the caller.
+    // run: the error is logged with the step's name, recorded in the application's BootOutcome and
+    // reaches the caller.
     engine::Task<void> Run(std::function<void()> onBootDone, bool needDebug);
 
     const std::vector<std::string>& CompletedSteps() const { return completed_; }

@@ -33,7 +33,10 @@ T ReadNumber(const std::string& key) {
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || (std::is_floating_point_v<T> && !std::isfinite(double(value)))) {
-        engine::Log::Error("Wallet: " + key + " holds an unreadable amount \"" + text + "\", read as 0");
+        // Kept aside before the next change writes the key again.
+        PlayerPrefs::SetString(key + "_Unreadable", text);
+        engine::Log::Error("Wallet: " + key + " holds an unreadable amount \"" + text + "\", read as 0; kept under " + key +
+                           "_Unreadable");
         return T{};
     }
     return value;
@@ -74,6 +77,11 @@ void CurrencyDataModel::Load() {
 }
 
 double CurrencyDataModel::AddCash(double add, const std::string&, const std::string&) {
+    // A NaN or infinite amount would be saved as text that no later start can read.
+    if (!std::isfinite(add) || !std::isfinite(cash + add)) {
+        engine::Log::Error("Wallet: refused to add the cash amount " + std::to_string(add));
+        return 0;
+    }
     cash += add;
     accumulatedMoney += add;
     Save();
@@ -84,6 +92,10 @@ double CurrencyDataModel::AddCash(double add, const std::string&, const std::str
 }
 
 void CurrencyDataModel::CostCash(double cost, const std::string& analyticsPointName, const std::string& pointInfo, bool needPointEvent) {
+    if (!std::isfinite(cost) || !std::isfinite(cash - cost)) {
+        engine::Log::Error("Wallet: refused to spend the cash amount " + std::to_string(cost));
+        return;
+    }
     cash -= cost;
     Save();
     onCashChange.Invoke(-cost);

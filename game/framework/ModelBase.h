@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/DataError.h"
+#include "engine/data/Json.h"
 #include "engine/ecs/ComponentTypeName.h"
 #include "engine/log/Log.h"
 #include "game/framework/PlayerPrefs.h"
@@ -35,24 +37,26 @@ public:
         std::string finalKey = GetFinalKey(key);
         std::string text = PlayerPrefs::GetString(finalKey, "");
         if (text.empty()) return R{};
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded()) {
+        nlohmann::json j;
+        try {
+            j = engine::ParseDocument(text, finalKey);
+        } catch (const engine::DataError&) {
             PlayerPrefs::SetString(finalKey + "_Unreadable", text);
-            return Unreadable<R>();
+            return Unreadable<R>(finalKey);
         }
-        if (j.is_null()) return Unreadable<R>();
+        if (j.is_null()) return Unreadable<R>(finalKey);
         try {
             return j.get<R>();
         } catch (const std::exception&) {
             PlayerPrefs::SetString(finalKey + "_Unreadable", text);
-            return Unreadable<R>();
+            return Unreadable<R>(finalKey);
         }
     }
 
 private:
     template <class R>
-    static R Unreadable() {
-        engine::Log::Error("Json:" + engine::ecs::ComponentTypeName<R>() + "数据反序列化失败,data置空");
+    static R Unreadable(const std::string& finalKey) {
+        engine::Log::Error("Json:" + engine::ecs::ComponentTypeName<R>() + "数据反序列化失败,data置空 (" + finalKey + ")");
         return R{};
     }
 

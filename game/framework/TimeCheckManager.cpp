@@ -1,5 +1,7 @@
 #include "game/framework/TimeCheckManager.h"
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "game/framework/GameClocks.h"
@@ -61,6 +63,9 @@ void TimeCheckManager::Update() {
               AnalyticsPointName::AccumulatedHeartBeat);
     CountTime(engine::Time::DeltaTime(), timeEplased_Scaled, AppOpenTimeSeconds_Scaled, AppOpenTimeMinutes_Scaled,
               secondScaledEvent(), minuteScaledEvent(), AnalyticsPointName::AccumulatedHeartBeat_Scaled);
+    // Written every frame the counters change, so they ride on the frame's commit and a killed
+    // process loses at most a second of play time.
+    StoreAppOpenTime();
 }
 
 void TimeCheckManager::OnApplicationPause(bool paused) {
@@ -123,7 +128,7 @@ void TimeCheckManager::CountTime(float dt, float& fraction, int32_t& seconds, in
     if (seconds < 60) return;
     minuteTick.Invoke();
     seconds -= 60;
-    minutes += 1;
+    if (minutes < std::numeric_limits<int32_t>::max()) minutes += 1;
     std::string star = PlayerFacts::StarText();
     Analytics::DesignEvent(std::string(analyticsName) + ":Star_" + star);
     if (SDKTool::RemoteConfigClient::isRemoteConfigReady())
@@ -153,14 +158,17 @@ void TimeCheckManager::LoadAppOpenTime() {
     isTimeInit = true;
 }
 
-void TimeCheckManager::SaveAppOpenTime() {
+void TimeCheckManager::StoreAppOpenTime() {
     // Counters not yet read from the store would overwrite the saved play time with zeros.
-    if (isTimeInit) {
-        PlayerPrefs::SetInt(APP_OPEN_TIME_SECOND, AppOpenTimeSeconds);
-        PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE, AppOpenTimeMinutes);
-        PlayerPrefs::SetInt(APP_OPEN_TIME_SECOND_SCALED, AppOpenTimeSeconds_Scaled);
-        PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE_SCALED, AppOpenTimeMinutes_Scaled);
-    }
+    if (!isTimeInit) return;
+    PlayerPrefs::SetInt(APP_OPEN_TIME_SECOND, AppOpenTimeSeconds);
+    PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE, AppOpenTimeMinutes);
+    PlayerPrefs::SetInt(APP_OPEN_TIME_SECOND_SCALED, AppOpenTimeSeconds_Scaled);
+    PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE_SCALED, AppOpenTimeMinutes_Scaled);
+}
+
+void TimeCheckManager::SaveAppOpenTime() {
+    StoreAppOpenTime();
     std::string star = PlayerFacts::StarText();
     Analytics::DesignEvent(std::string(AnalyticsPointName::AccumulatedHeartBeat) + ":Star_" + star);
     Analytics::DesignEvent(std::string(AnalyticsPointName::AccumulatedHeartBeat_Scaled) + ":Star_" + star);

@@ -4,8 +4,10 @@
 // game time, raises a reset for each boundary passed (local midnight, Sunday 00:00, the first of the
 // month), then a minute tick. It counts play time in real and in game time, saves the counters when
 // the app is paused or quits, and sends the play-time heartbeats.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 #include "engine/device/LocalClock.h"
 #include "game/framework/MonoSingleton.h"
@@ -34,8 +36,14 @@ public:
     bool IsInit() const { return isInit; }
 
     // Play seconds: seconds + 60 × minutes, in real and in game time.
-    int GetAppOpenTime() const { return AppOpenTimeSeconds + 60 * AppOpenTimeMinutes; }
-    int GetAppOpenTime_Scaled() const { return AppOpenTimeSeconds_Scaled + 60 * AppOpenTimeMinutes_Scaled; }
+    // Saturates at the largest int rather than overflowing.
+    int GetAppOpenTime() const { return PlaySeconds(AppOpenTimeSeconds, AppOpenTimeMinutes); }
+    int GetAppOpenTime_Scaled() const { return PlaySeconds(AppOpenTimeSeconds_Scaled, AppOpenTimeMinutes_Scaled); }
+    static int PlaySeconds(int32_t seconds, int32_t minutes) {
+        const long long total = static_cast<long long>(seconds) + 60LL * minutes;
+        return total > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                       : static_cast<int>(std::max(total, 0LL));
+    }
     // Until tomorrow's local midnight; zero when that is not ahead.
     std::chrono::seconds GetTimeUntilNextDailyReset() const;
 
@@ -69,6 +77,7 @@ private:
     void SaveResetTimes() const;
     void LoadAppOpenTime();
     void SaveAppOpenTime();
+    void StoreAppOpenTime();
 
     engine::LocalDateTime _lastDailyReset;
     engine::LocalDateTime _lastWeeklyReset;

@@ -1,12 +1,38 @@
 #include "game/progression/BuildData.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// A saved integer that is not a whole number in int range makes the record unreadable; a cast would
+// be undefined.
+int IntField(const nlohmann::json& j, const char* key, int fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (it->is_number_integer()) {
+        if (it->is_number_unsigned() ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                     : (it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        it->get<std::int64_t>() <= std::numeric_limits<int>::max()))
+            return static_cast<int>(it->get<std::int64_t>());
+    } else if (it->is_number_float()) {
+        const double d = it->get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    }
+    throw nlohmann::json::type_error::create(302, std::string("field ") + key + " is not a whole number in range", &j);
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const BuildData::BuildLevelData& d) {
     j = nlohmann::json{{"buildLevel", d.buildLevel}, {"buildSelectIdx", d.buildSelectIdx}};
 }
 
 void from_json(const nlohmann::json& j, BuildData::BuildLevelData& d) {
-    d.buildLevel = j.value("buildLevel", 0);
-    d.buildSelectIdx = j.value("buildSelectIdx", 0);
+    d.buildLevel = IntField(j, "buildLevel", 0);
+    d.buildSelectIdx = IntField(j, "buildSelectIdx", 0);
 }
 
 void to_json(nlohmann::json& j, const BuildData& d) {
@@ -19,9 +45,9 @@ void to_json(nlohmann::json& j, const BuildData& d) {
 
 void from_json(const nlohmann::json& j, BuildData& d) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a build record is an object", &j);
-    d.CurLevel = j.value("CurLevel", -1);
+    d.CurLevel = IntField(j, "CurLevel", -1);
     d.cost = j.value("cost", 0.0);
-    d.buildSelectIdx = j.value("buildSelectIdx", 0);
+    d.buildSelectIdx = IntField(j, "buildSelectIdx", 0);
     d.isMax = j.value("isMax", false);
     d.levelDataList = j.value("levelDataList", std::vector<BuildData::BuildLevelData>{});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -76,7 +77,10 @@ void BuildableObject::Build() {
 
 double BuildableObject::DrainStep(double levelCost, float deltaTime, double cash, double remaining) {
     // nearbyint follows the default rounding mode: to nearest, halves to the even neighbour.
+    // Nothing left (or a bad remainder) takes nothing: a negative step would pay the player.
+    if (!(remaining > 0) || !(cash > 0) || !std::isfinite(remaining)) return 0;
     double step = std::nearbyint(levelCost * static_cast<double>(deltaTime));
+    if (!std::isfinite(step)) step = remaining;
     step = std::max(step, 1.0);
     step = std::min(step, cash);
     return std::min(step, remaining);
@@ -198,6 +202,13 @@ void BuildableObject::LoadData(int index) {
     } else {
         buildLevel = record.CurLevel;
         cost = record.cost;
+        // Read from a save: a remainder above the level's price would charge more than the price.
+        const double full = GetCost(buildLevel);
+        if (!std::isfinite(cost) || cost < 0 || cost > full) {
+            engine::Log::Error("BuildableObject: the saved remaining cost " + std::to_string(cost) + " of build spot " +
+                               std::to_string(BuildID) + " is out of range; it is reset to " + std::to_string(full));
+            cost = full;
+        }
     }
     if (costLabel) costLabel->SetActive(CheckCondition());
     SetCostLabelInfo(cost, buildLevel, switchPropIndex);
@@ -303,7 +314,8 @@ void BuildableObject::OnCostLabelShow(bool shown) {
 }
 
 void BuildableObject::SetBuildCompleteAnalyticsPoint() {
-    const int count = PlayerPrefs::GetInt(BuildCompleteCountData, 0) + 1;
+    const int saved = PlayerPrefs::GetInt(BuildCompleteCountData, 0);
+    const int count = saved < std::numeric_limits<int>::max() ? std::max(saved, 0) + 1 : saved;
     PlayerPrefs::SetInt(BuildCompleteCountData, count);
     const std::string buildText = BuildLevelText(BuildID, buildLevel);
     Project::Analytics::Analytics::DesignEvent("Build_Complete:" + buildText + ":StarCount_" + PlayerFacts::StarText() +

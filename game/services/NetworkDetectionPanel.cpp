@@ -1,4 +1,6 @@
 #include "game/services/NetworkDetectionPanel.h"
+#include <cmath>
+#include <algorithm>
 
 #include <chrono>
 
@@ -62,7 +64,10 @@ bool NetworkDetectionPanel::CheckNetwork() {
         return true;
     }
     if (!http_) http_ = std::make_unique<engine::HttpClient>(engine::Application::Current().MainThread());
-    auto timeout = std::chrono::milliseconds(static_cast<long long>(settings.reachabilityTimeoutSeconds * 1000.0));
+    // A setting out of range (or NaN) would make the cast undefined; an hour is longer than any wait.
+    const double seconds = settings.reachabilityTimeoutSeconds;
+    const double bounded = std::isfinite(seconds) ? std::clamp(seconds, 0.0, 3600.0) : 0.0;
+    auto timeout = std::chrono::milliseconds(static_cast<long long>(bounded * 1000.0));
     engine::HttpRequest request{settings.reachabilityUrl, timeout, timeout};
     bool sent = http_->SendGet(std::move(request),
                                [self = engine::Ref<NetworkDetectionPanel>(this)](const engine::HttpResponse& response) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/log/Log.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/PlayerPrefs.h"
@@ -32,10 +33,19 @@ double GameRecordData::TotalBuildCashSpend() {
     std::string text = PlayerPrefs::GetString("TotalBuildCashSpend", "0");
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() ? 0 : value;
+    // strtod also reads "nan" and "inf"; neither is an amount spent.
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) {
+        engine::Log::Error("GameRecordData: TotalBuildCashSpend holds \"" + text + "\", which is not an amount; read as 0");
+        return 0;
+    }
+    return value;
 }
 
 void GameRecordData::SetTotalBuildCashSpend(double value) {
+    if (!std::isfinite(value) || value < 0) {
+        engine::Log::Error("GameRecordData: refused to store TotalBuildCashSpend " + std::to_string(value));
+        return;
+    }
     std::ostringstream text;
     text.precision(17);
     text << value;

@@ -1,3 +1,4 @@
+#include "engine/core/FileText.h"
 #include "game/services/ServicesSettings.h"
 
 #include <fstream>
@@ -7,11 +8,13 @@
 
 ServicesSettings ServicesSettings::Load(const std::filesystem::path& file) {
     ServicesSettings settings;
-    std::ifstream in(file);
-    if (!in) return settings;
-    engine::Json doc = engine::Json::parse(in, nullptr, false);
+    if (!std::filesystem::exists(file)) return settings;
     auto fail = [&](const std::string& what) { throw std::runtime_error("Settings " + file.string() + ": " + what); };
-    if (doc.is_discarded() || !doc.is_object()) fail("expected a JSON object");
+    std::string why;
+    const std::optional<std::string> text = engine::FileText::Read(file, why, 1u << 20);
+    if (!text) fail("cannot be read: " + why);
+    engine::Json doc = engine::ParseDocument(*text, "Settings " + file.string());
+    if (!doc.is_object()) fail("expected a JSON object");
 
     if (auto it = doc.find("reachabilityUrl"); it != doc.end()) {
         if (!it->is_string()) fail("\"reachabilityUrl\" must be text");

@@ -1,5 +1,7 @@
 #include "game/stations/Counter_Marvok.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/data/RunReport.h"
 #include "engine/log/Log.h"
@@ -151,7 +153,9 @@ void Counter_Marvok::SetUnlock(bool unlock) {
 namespace {
 // One bill a frame from the paying customer onto the pile, then the whole value once.
 engine::Task<void> PutMoneyOnStock(engine::Ref<MoneyStock> stock, engine::Ref<engine::SceneObject> from, double value) {
-    const int count = Designer::CalculateMoneyItemCount(value);
+    // Bills past the pile's capacity only fly and vanish; a huge payment must not throw them for ever.
+    const MoneyStock* target = stock.Get();
+    const int count = std::min(Designer::CalculateMoneyItemCount(value), target ? std::max(1, target->MaxCapacity) : 1);
     for (int n = 0; n < count; ++n) {
         MoneyStock* pile = stock.Get();
         if (!pile) co_return;

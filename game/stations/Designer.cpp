@@ -1,6 +1,7 @@
 #include "game/stations/Designer.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/core/Application.h"
@@ -26,6 +27,8 @@ int Designer::CalculateMoneyItemCount(double totalValue, double valuePerMoneyObj
     const double q = totalValue / valuePerMoneyObj;
     if (std::isinf(q) || std::isnan(q) || q <= 1) return 1;
     const double whole = std::trunc(q);
+    // A huge pile still shows a countable number of bills.
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return whole > 1 ? static_cast<int>(whole) : 1;
 }
 

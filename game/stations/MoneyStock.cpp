@@ -101,7 +101,7 @@ void MoneyStock::AddMoneyObjToStock(engine::SceneObject& moneyObj) {
 }
 
 void MoneyStock::AddValue(double value) {
-    if (!(value > 0)) return;
+    if (!(value > 0) || !std::isfinite(stockAmount + value)) return;
     stockAmount += value;
     Save();
 }
@@ -172,8 +172,11 @@ void MoneyStock::Load() {
     if (!PlayerPrefs::HasKey(key)) return;
     const std::string text = PlayerPrefs::GetString(key);
     const std::optional<double> amount = ParseAmount(text);
-    if (!amount) {
-        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty");
+    if (!amount || *amount < 0) {
+        // Kept aside: the pile's next save writes the key again.
+        PlayerPrefs::SetString(key + "_Unreadable", text);
+        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty (kept under " +
+                           key + "_Unreadable)");
         return;
     }
     stockAmount = *amount;
@@ -191,9 +194,19 @@ void MoneyStock::Load() {
 }
 
 void MoneyStock::InitStorage() {
-    const int x = std::max(0, storageSize[0]);
-    const int y = std::max(0, storageSize[1]);
-    const int z = std::max(0, storageSize[2]);
+    int x = std::max(0, storageSize[0]);
+    int y = std::max(0, storageSize[1]);
+    int z = std::max(0, storageSize[2]);
+    // The product of three ints overflows, and each slot is an object: a pile has a bounded grid.
+    constexpr long long kMaxSlots = 10000;
+    if (static_cast<long long>(x) * y * z > kMaxSlots) {
+        engine::Log::Error("MoneyStock: " + Owner().Name() + " (" + SaveKey() + ") asks for a " + std::to_string(x) + " x " +
+                           std::to_string(y) + " x " + std::to_string(z) + " grid of bills; it is limited to " +
+                           std::to_string(kMaxSlots) + " slots");
+        x = static_cast<int>(std::min<long long>(x, kMaxSlots));
+        y = static_cast<int>(std::min<long long>(y, kMaxSlots / std::max(1, x)));
+        z = static_cast<int>(std::min<long long>(z, kMaxSlots / std::max(1LL, static_cast<long long>(x) * std::max(1, y))));
+    }
     MaxCapacity = x * y * z;
     slots.clear();
     slots.reserve(static_cast<size_t>(MaxCapacity));

@@ -16,10 +16,14 @@ public:
     void Start() override;
     void Update() override;
 
-    // Adds one item when the storage has room; false when it has none (or no storage is set).
+    // Adds one item when the storage has room; false when it has none, no storage is set, or the
+    // item template has no Item component (logged once with the template's file).
     bool AddOne();
 
     static void Reflect(engine::Fields<StorageRefiller>& f) {
         f.Field("storage", &StorageRefiller::storage).Field("interval", &StorageRefiller::interval);
     }
+
+private:
+    bool broken_ = false;  // the item template makes no item: refilling stops after one logged error
 };

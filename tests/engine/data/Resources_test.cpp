@@ -3,7 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Json.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/log/Sinks.h"
 
 using namespace engine;
 
@@ -125,4 +129,65 @@ TEST_F(ResourcesTest, MistakesAreReportedWithFileAndField) {
     EXPECT_THROW(Resources::Current().Instantiate("Prefabs/Missing"), MissingResourceError);
     EXPECT_THROW(app.Scenes().LoadScene("NoSuchScene"), MissingResourceError);
     EXPECT_EQ(Resources::Current().TryLoadText("../../CMakeLists"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, PathsOutsideTheDataFolderAreRefused) {
+    auto log = std::make_shared<MemorySink>();
+    Log::AddSink(log);
+    const std::string outside = (std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data/Resources/Prefabs/Broken").string();
+    EXPECT_EQ(Resources::Current().TryLoadText(outside), std::nullopt) << "an absolute path";
+    EXPECT_TRUE(log->Contains(outside));
+    EXPECT_EQ(Resources::Current().TryLoadText("Prefabs/../../Resources/Prefabs/Broken"), std::nullopt);
+    EXPECT_FALSE(Resources::Current().Exists(outside));
+    try {
+        app.Scenes().LoadScene("../Scenes/BadRef");
+        ADD_FAILURE() << "a scene name with .. loads";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("../Scenes/BadRef"), std::string::npos) << e.what();
+    }
+    Log::RemoveSink(log);
+}
+
+TEST(ParseDocument, RefusesDeepOrBrokenDocumentsNamingTheFileButNotTheText) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> fragments;
+        std::string hidden;
+    };
+    const std::vector<Case> cases = {
+        {std::string(60000, '[') + std::string(60000, ']'), {"deep.json", "deeper than 256"}, ""},
+        {"{\n  \"key\": \"SECRET\"\n  \"b\": 1}", {"deep.json", "line 3"}, "SECRET"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseDocument(c.text, "deep.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            for (const auto& f : c.fragments) EXPECT_NE(std::string(e.what()).find(f), std::string::npos) << e.what();
+            if (!c.hidden.empty()) {
+                EXPECT_EQ(std::string(e.what()).find(c.hidden), std::string::npos) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(ParseDocument(std::string(256, '[') + std::string(256, ']'), "ok.json").size(), 1u) << "256 levels load";
+}
+
+struct Holder {
+    int value = 7;
+    static void Reflect(Fields<Holder>& f) { f.Field("value", &Holder::value); }
+};
+
+TEST(FieldCodec, WholeNumberFieldsRefuseFractionsAndOutOfRangeValues) {
+    for (const char* bad : {"1e20", "2.5", "9223372036854775808", "-3000000000", "\"3\"", "true"}) {
+        Holder h;
+        ReadContext ctx("holder.json");
+        EXPECT_THROW(Fields<Holder>::Get().ReadInto(Json::parse(std::string("{\"value\": ") + bad + "}"), h, ctx), DataError)
+            << bad;
+    }
+    Holder h;
+    ReadContext ctx("holder.json");
+    Fields<Holder>::Get().ReadInto(Json::parse("{\"value\": -2147483648}"), h, ctx);
+    EXPECT_EQ(h.value, -2147483648);
+    Fields<Holder>::Get().ReadInto(Json::parse("{\"value\": 3.0}"), h, ctx);
+    EXPECT_EQ(h.value, 3);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,12 +92,30 @@ TEST_F(WalletTest, EveryChangeStoresPlainDecimalTextThatReadsBackExactly) {
     EXPECT_EQ(Wallet().GemCount(), 40);
 }
 
-TEST_F(WalletTest, UnreadableStoredAmountLoadsAsZeroAndIsLogged) {
+TEST_F(WalletTest, UnreadableStoredAmountLoadsAsZeroAndIsKeptAside) {
     PlayerPrefs::SetString("CASH_KEY", "12,5");
     PlayerPrefs::SetString("TICKET_KEY", "9999999999");
     EXPECT_EQ(Wallet().Cash(), 0);
     EXPECT_EQ(Wallet().TicketCount(), 0);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 2u);
+    Wallet().AddCash(5, "Money_Gain", "Test");
+    EXPECT_EQ(PlayerPrefs::GetString("CASH_KEY"), "5");
+    EXPECT_EQ(PlayerPrefs::GetString("CASH_KEY_Unreadable"), "12,5") << "the lost text survives the next save";
+    EXPECT_EQ(PlayerPrefs::GetString("TICKET_KEY_Unreadable"), "9999999999");
+}
+
+TEST_F(WalletTest, AmountsThatAreNotFiniteAreRefused) {
+    Wallet().AddCash(10, "Money_Gain", "Test");
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        Wallet().AddCash(bad, "Money_Gain", "Test");
+        Wallet().CostCash(bad, "Money_Spend", "Test", false);
+    }
+    Wallet().AddCash(std::numeric_limits<double>::max(), "Money_Gain", "Test");
+    Wallet().AddCash(std::numeric_limits<double>::max(), "Money_Gain", "Test");
+    EXPECT_TRUE(std::isfinite(Wallet().Cash()));
+    Wallet().Load();
+    EXPECT_TRUE(std::isfinite(Wallet().Cash())) << "what was stored reads back";
+    EXPECT_GE(Wallet().Cash(), 10);
 }
 
 TEST_F(WalletTest, GemAndTicketSpendsRefuseWhenShort) {

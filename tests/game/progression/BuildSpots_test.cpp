@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/device/Joystick.h"
 #include "game/framework/EventCenter.h"
 #include "game/services/PlayStatistics.h"
@@ -17,7 +19,9 @@ TEST(BuildDrain, PerFrameShareRoundsHalvesToEvenThenClampsToCashAndRemainder) {
                    Case{10, 0.01f, 1e9, 1e9, 1},          // a share below 0.5 still pays 1
                    Case{1000, 1.0f / 60, 16, 1e9, 16},    // never more than the wallet holds
                    Case{1000, 1.0f / 60, 1e9, 3, 3},      // nor more than is left to pay
-                   Case{1000, 1.0f / 60, 0.5, 1e9, 0.5}}) {
+                   Case{1000, 1.0f / 60, 0.5, 1e9, 0.5},
+                   // A bad remainder read from a save takes nothing; a negative step would pay the player.
+                   Case{1000, 1.0f / 60, 1e9, -1e308, 0}, Case{1000, 1.0f / 60, 1e9, std::nan(""), 0}}) {
         EXPECT_DOUBLE_EQ(BuildableObject::DrainStep(c.levelCost, c.dt, c.cash, c.remaining), c.expected)
             << c.levelCost << " x " << c.dt << " cash " << c.cash << " left " << c.remaining;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/SceneVariables.h"
 #include "game/stations/Designer.h"
@@ -168,6 +170,8 @@ TEST(DesignerFormulas, BillCountIsTheTruncatedQuotientAndAtLeastOne) {
         double perBill;
         int bills;
     };
-    for (Case c : {Case{250, 100, 2}, Case{150, 100, 1}, Case{0, 100, 1}, Case{500, 0, 1}, Case{1000, 100, 10}})
+    // A pile beyond the int range shows the most bills an int holds, never a wrapped negative count.
+    for (Case c : {Case{250, 100, 2}, Case{150, 100, 1}, Case{0, 100, 1}, Case{500, 0, 1}, Case{1000, 100, 10},
+                   Case{2.5e11, 1, std::numeric_limits<int>::max()}, Case{1e300, 1e-5, std::numeric_limits<int>::max()}})
         EXPECT_EQ(Designer::CalculateMoneyItemCount(c.value, c.perBill), c.bills) << c.value << " / " << c.perBill;
 }

@@ -181,7 +181,9 @@ TEST_F(MoneyStockTest, TheSavedAmountRebuildsThePile) {
     };
     // Level 1 counts 100 per bill.
     for (Case c : {Case{nullptr, 0, 0}, Case{"0", 0, 0}, Case{"250", 250, 2}, Case{"99", 99, 1},
-                   Case{"100000", 100000, 4}, Case{"12,5", 0, 0}, Case{"nan", 0, 0}}) {
+                   Case{"100000", 100000, 4}, Case{"12,5", 0, 0}, Case{"nan", 0, 0}, Case{"-5", 0, 0},
+                   // More bills than an int counts: the pile is still full, not a wrapped negative count.
+                   Case{"3e11", 3e11, 4}}) {
         PlayerPrefs::DeleteKey("MoneyStock7");
         if (c.saved) PlayerPrefs::SetString("MoneyStock7", c.saved);
         MoneyStock& pile = Pile();
@@ -195,6 +197,28 @@ TEST_F(MoneyStockTest, TheSavedAmountRebuildsThePile) {
         Frames(1, kFrame);
     }
     EXPECT_TRUE(log->Contains("MoneyStock7 holds \"12,5\""));
+    EXPECT_EQ(PlayerPrefs::GetString("MoneyStock7_Unreadable"), "-5") << "the last unreadable text is kept aside";
+}
+
+TEST_F(MoneyStockTest, AHugePileIsCollectedAndAHugePaymentThrowsNoMoreBillsThanThePileHolds) {
+    PlayerPrefs::SetString("MoneyStock7", "3e11");
+    MoneyStock& pile = Pile();
+    const double before = Data::Currency().Cash();
+    Walk(pile, true);
+    Frames(2, kFrame);
+    EXPECT_GE(Data::Currency().Cash() - before, 3e11);
+    EXPECT_DOUBLE_EQ(pile.stockAmount, 0);
+    Walk(pile, false);
+
+    engine::SceneObject& counterObject = engine::SceneObject::Create("Counter");
+    counterObject.SetActive(false);
+    auto& counter = counterObject.AddComponent<Counter_Marvok>();
+    counter.moneyStock.Reset(&pile);
+    engine::SceneObject& customer = engine::SceneObject::Create("CustomerMoney");
+    counter.AddMoneyToStock(3e11, &customer);
+    Frames(6, kFrame);
+    EXPECT_DOUBLE_EQ(pile.stockAmount, 3e11) << "the value arrives after one bill per slot";
+    EXPECT_EQ(pile.moneyObjCount, 4);
 }
 
 TEST_F(MoneyStockTest, AmountsReadBackExactly) {

@@ -1,0 +1,395 @@
+// The shipped executable attacked from outside: killed at random moments, started on damaged saves and
+// damaged data, and given bad command lines. It never crashes or hangs, never loses committed progress,
+// and says what it refused.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = RESTAURANT_SOURCE_DIR;
+
+struct Outcome {
+    int exitCode = -1;   // -1 when killed by a signal
+    int signal = 0;
+    bool timedOut = false;
+    std::string output;  // stdout and stderr
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Folder {
+public:
+    explicit Folder(const std::string& name) {
+        path_ = fs::temp_directory_path() / ("restaurant-reliability-" + name + "-" + std::to_string(getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Folder() { fs::remove_all(path_); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the game; after killAfter (if set) sends it that signal. A run past the time-out is killed and
+// reported as hung.
+Outcome RunGame(const std::vector<std::string>& args, const fs::path& outputFile, double timeoutSeconds = 60,
+                double killAfter = -1, int killSignal = SIGKILL, bool unprivileged = false) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(RESTAURANT_EXE)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        FILE* out = std::fopen(outputFile.c_str(), "w");
+        if (out) {
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+        }
+        // Root may write anything: a save it may not touch is tried as the unprivileged user.
+        if (unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
+        execv(RESTAURANT_EXE, argv.data());
+        _exit(127);
+    }
+    Outcome outcome;
+    const auto start = std::chrono::steady_clock::now();
+    bool signalled = false;
+    int status = 0;
+    for (;;) {
+        if (waitpid(child, &status, WNOHANG) == child) break;
+        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (killAfter >= 0 && !signalled && elapsed >= killAfter) {
+            kill(child, killSignal);
+            signalled = true;
+        }
+        if (elapsed > timeoutSeconds) {
+            outcome.timedOut = true;
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    outcome.output = ReadText(outputFile);
+    return outcome;
+}
+
+std::vector<std::string> Headless(const fs::path& save, double seconds, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--save-dir", save.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// [SECTION] command lines and outside files
+
+TEST(Reliability, BadCommandLinesAreRefusedWithTheUsage) {
+    Folder folder("args");
+    const std::vector<std::vector<std::string>> cases{
+        {"--headless", "--frame-time", "1e-40"}, {"--headless", "--frame-time", "2"},
+        {"--headless", "--seconds", "ten"},      {"--headless", "--frame-time", "nan"},
+        {"--headless", "--what"},                {"--headless", "--save-dir"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[1] + " " + (args.size() > 2 ? args[2] : ""));
+        const Outcome o = RunGame(args, folder / "out.txt", 10);
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_NE(o.output.find("usage: restaurant"), std::string::npos) << o.output;
+    }
+}
+
+TEST(Reliability, OutsideFilesThatCannotBeUsedStopTheRunWithAMessage) {
+    Folder folder("files");
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path badSettings = folder / "settings.json";
+    std::ofstream(badSettings) << "{\n  \"mediationSdkKey\": \"SECRET-KEY-123\"\n  \"x\": 1\n}\n";
+    std::ofstream(folder / "blocker") << "a file where a folder should be";
+
+    const fs::path pipedRemote = folder / "remote-settings.json";
+    std::ofstream(pipedRemote) << "{\"remoteConfigFile\": \"" << fifo.string() << "\"}";
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+        const char* mustNotSay;
+        bool starts = false;  // the run goes on without the file
+    } cases[] = {
+        {"a pipe as the input script", {"--input", fifo.string()}, "not a regular file", nullptr},
+        {"a pipe as the settings", {"--settings", fifo.string()}, "not a regular file", nullptr},
+        {"a pipe as the remote configuration", {"--settings", pipedRemote.string()}, "not a regular file", nullptr, true},
+        {"a settings syntax error", {"--settings", badSettings.string()}, "not valid JSON at line 3", "SECRET-KEY-123"},
+        {"a report that cannot be written", {"--report", (folder / "blocker" / "r.json").string()}, "blocker", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "save");
+        const Outcome o = RunGame(Headless(folder / "save", 2, c.args), folder / "out.txt", 60);
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.signal, 0);
+        EXPECT_EQ(o.exitCode != 0, !c.starts) << o.output;
+        EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+        if (c.mustNotSay) {
+            EXPECT_EQ(o.output.find(c.mustNotSay), std::string::npos) << o.output;
+        }
+    }
+}
+
+// [SECTION] damaged saves
+
+void Seed(const fs::path& save, const std::function<void(engine::SqlitePreferenceStore&)>& fill) {
+    fs::create_directories(save);
+    engine::SqlitePreferenceStore store(save / "preferences.sqlite");
+    fill(store);
+}
+
+TEST(Reliability, DamagedRecordsAreKeptAsideUnderTheirSideKey) {
+    Folder folder("records");
+    const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* message;
+        bool keptAside;
+    } cases[] = {
+        {"CASH_KEY", "12abc", "CASH_KEY holds an unreadable amount", true},
+        {"CASH_KEY", "nan", "CASH_KEY holds an unreadable amount", true},
+        {"MoneyStock1131", "1e999", "MoneyStock1131 holds", true},
+        {"NULLBuildDataKey1131", "{\"CurLevel\": 1e20}", "NULLBuildDataKey1131", true},
+        {"NULLBuildDataKey1131", "{\"CurLevel\": 0, \"cost\": -1e308}", "remaining cost", false},
+        {"TotalBuildCashSpend", "inf", "TotalBuildCashSpend holds", false},
+        {"NULLBuildDataKey1131", deep.c_str(), "NULLBuildDataKey1131", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::string(c.text).substr(0, 40));
+        const fs::path save = folder / "save";
+        fs::remove_all(save);
+        Seed(save, [&](engine::SqlitePreferenceStore& s) { s.SetString(c.key, c.text); });
+        const fs::path report = folder / "r.json";
+        const Outcome o = RunGame(Headless(save, 25, {"--input", script, "--report", report.string()}), folder / "out.txt", 60);
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+        // The script gives the starting 120; a damaged record must never be paid out as cash.
+        const std::string text = ReadText(report);
+        const size_t at = text.find("\"cash\": ");
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_LE(std::stod(text.substr(at + 8)), 1000.0);
+        engine::SqlitePreferenceStore store(save / "preferences.sqlite");
+        if (c.keptAside) {
+            EXPECT_EQ(store.GetString(std::string(c.key) + "_Unreadable"), c.text);
+        }
+    }
+}
+
+TEST(Reliability, DamagedStoreFilesAreMovedAsideOnlyWhenCorrupt) {
+    Folder folder("store");
+    const fs::path save = folder / "save";
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* aside;
+        const char* message;
+    } cases[] = {
+        {"not a database", [&] { std::ofstream(save / "preferences.sqlite") << std::string(5000, 'x'); },
+         "preferences.sqlite.corrupt", "moved it to"},
+        {"a journal of another database",
+         [&] {
+             Seed(save, [](engine::SqlitePreferenceStore& s) { s.SetString("CASH_KEY", "55"); });
+             std::string journal;
+             {
+                 engine::SqlitePreferenceStore other(folder / "other.sqlite");
+                 other.SetString("CASH_KEY", "999999");
+                 other.CommitFrame();
+                 journal = ReadText(folder / "other.sqlite-wal");
+             }
+             std::ofstream(save / "preferences.sqlite-wal", std::ios::binary) << journal;
+         },
+         "preferences.sqlite-wal.stale", "does not belong to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(save);
+        fs::create_directories(save);
+        c.damage();
+        const Outcome o = RunGame(Headless(save, 4), folder / "out.txt", 60);
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+        EXPECT_TRUE(fs::exists(save / c.aside));
+    }
+    engine::SqlitePreferenceStore kept(save / "preferences.sqlite");
+    EXPECT_EQ(kept.GetString("CASH_KEY"), "55") << "the save itself is shown, not the other database";
+}
+
+TEST(Reliability, ASaveThatMayNotBeWrittenIsPlayedReadOnlyAndOneThatMayNotBeReadStopsTheStart) {
+    Folder folder("access");
+    const fs::path save = folder / "save";
+    fs::permissions(folder / ".", fs::perms(0755));
+    fs::create_directories(save);
+    Seed(save, [](engine::SqlitePreferenceStore& s) { s.SetString("CASH_KEY", "777"); });
+    const fs::path report = fs::temp_directory_path() / ("restaurant-access-" + std::to_string(getpid()) + ".json");
+
+    fs::permissions(save, fs::perms(0555));
+    Outcome o = RunGame(Headless(save, 5, {"--report", report.string()}), folder / "out.txt", 60, -1, SIGKILL, true);
+    fs::permissions(save, fs::perms(0755));
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_NE(o.output.find("progress will not be saved"), std::string::npos) << o.output;
+    EXPECT_NE(ReadText(report).find("\"cash\": 777"), std::string::npos) << "the read-only save is shown";
+    EXPECT_FALSE(fs::exists(save / "preferences.sqlite.corrupt"));
+
+    fs::permissions(save / "preferences.sqlite", fs::perms(0600));
+    o = RunGame(Headless(save, 5), folder / "out.txt", 60, -1, SIGKILL, true);
+    EXPECT_EQ(o.exitCode, 3) << o.output;
+    EXPECT_NE(o.output.find("start-up failed at OpenSave"), std::string::npos) << o.output;
+    EXPECT_FALSE(fs::exists(save / "preferences.sqlite.corrupt"));
+    engine::SqlitePreferenceStore kept(save / "preferences.sqlite");
+    EXPECT_EQ(kept.GetString("CASH_KEY"), "777");
+    fs::remove(report);
+}
+
+// [SECTION] damaged shipped data
+
+void CopyData(const fs::path& to) { fs::copy(kSource / "data", to, fs::copy_options::recursive); }
+
+void ReplaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << file;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
+    Folder folder("data");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> damage;
+        const char* message;
+        bool starts = false;  // reported, and the game plays on
+    } cases[] = {
+        {"a table nested 60000 deep",
+         [](const fs::path& data) {
+             std::ofstream(data / "Resources/cfg/json/build_tbinvestor.json", std::ios::trunc)
+                 << std::string(60000, '[') << std::string(60000, ']');
+         },
+         "nested deeper than 256 levels"},
+        {"a table that is not JSON",
+         [](const fs::path& data) {
+             std::ofstream(data / "Resources/cfg/json/global_tblevelbase.json", std::ios::trunc) << "{\"a\": tru";
+         },
+         "global_tblevelbase.json: not valid JSON at line 1"},
+        {"a first scene outside the scene folder",
+         [](const fs::path& data) { std::ofstream(data / "Scenes/SceneList.json", std::ios::trunc) << "{\"scenes\": [\"../../x\"]}"; },
+         "refused the scene name '../../x'"},
+        {"a missing service template", [](const fs::path& data) { fs::remove(data / "Resources/GameManager.json"); },
+         "start-up failed at CreateGameManager"},
+        {"a template path outside the data folder",
+         [](const fs::path& data) {
+             ReplaceInFile(data / "Scenes/LEVEL_1.json", "\"template\": \"Prefabs/Player\"", "\"template\": \"/etc/Prefabs/Player\"");
+         },
+         "refused the resource path '/etc/Prefabs/Player'"},
+        {"an item template with no components",
+         [](const fs::path& data) {
+             for (const char* item : {"Hamburger", "Cola"})
+                 std::ofstream(data / "Resources/Prefabs/Item" / (std::string(item) + ".json"), std::ios::trunc)
+                     << "{\"name\": \"" << item << "\"}";
+         },
+         "has no Item component", true},
+        {"a cash pile of ten billion slots",
+         [](const fs::path& data) {
+             ReplaceInFile(data / "Resources/Prefabs/Stations/Counter_Marvok.json", "\"storageSize\": [\n                2,\n                10,",
+                           "\"storageSize\": [\n                100000,\n                100000,");
+         },
+         "limited to 10000 slots", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        fs::remove_all(folder / "save");
+        CopyData(data);
+        c.damage(data);
+        const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+        const Outcome o =
+            RunGame(Headless(folder / "save", 20, {"--data-dir", data.string(), "--input", script}), folder / "out.txt", 60);
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.signal, 0) << o.output;
+        if (c.starts) {
+            EXPECT_EQ(o.exitCode, 0) << o.output;
+        } else {
+            EXPECT_NE(o.exitCode, 0) << "a game that cannot start says so in its exit code";
+        }
+        EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+    }
+}
+
+// [SECTION] kills and signals
+
+TEST(Reliability, KilledAtRandomMomentsTheStoreStaysWholeAndProgressNeverGoesBack) {
+    Folder folder("kill");
+    const fs::path save = folder / "save";
+    const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> moment(1.0, 2.5);
+    double lastCash = -1;
+    int lastPlaySeconds = -1;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Game time runs far faster than real time headless: the run is long enough to be cut off.
+        const Outcome o = RunGame(Headless(save, 100000, {"--input", script}), folder / "out.txt", 60, moment(random));
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.signal, SIGKILL) << "killed mid-run";
+        engine::SqlitePreferenceStore store(save / "preferences.sqlite");
+        ASSERT_EQ(store.LastError().status, engine::PreferenceStatus::Ok) << store.LastError().message;
+        const double accumulated = std::stod(store.GetString("AccumulatedMoney_Key", "0"));
+        const int playSeconds = store.GetInt("AppOpenTimeSecond") + 60 * store.GetInt("AppOpenTimeMinute");
+        EXPECT_GE(accumulated, lastCash);
+        EXPECT_GT(playSeconds, lastPlaySeconds) << "the play time of a killed session is kept";
+        lastCash = accumulated;
+        lastPlaySeconds = playSeconds;
+    }
+}
+
+TEST(Reliability, StopSignalsTakeTheQuitPathAndKeepThePlayTime) {
+    Folder folder("signal");
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(sig));
+        const fs::path save = folder / "save";
+        fs::remove_all(save);
+        // Real time passes faster than the frames a slow machine runs; a long run is always stopped.
+        const Outcome o = RunGame(Headless(save, 100000, {"--report", (folder / "r.json").string()}), folder / "out.txt", 60,
+                                  3.0, sig);
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        EXPECT_TRUE(fs::exists(folder / "r.json")) << "the report is written on the way out";
+        engine::SqlitePreferenceStore store(save / "preferences.sqlite");
+        EXPECT_GT(store.GetInt("AppOpenTimeSecond") + 60 * store.GetInt("AppOpenTimeMinute"), 0);
+        fs::remove(folder / "r.json");
+    }
+}
+
+}  // namespace
