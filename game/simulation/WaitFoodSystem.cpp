@@ -32,8 +32,12 @@ int WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage
     int moved = 0;
     while (moved < amount && !storage.IsEmpty()) {
         // A slot whose item was destroyed is dropped and does not count.
+        const int before = storage.Count();
         engine::SceneObject* item = storage.Withdraw();
-        if (!item) continue;
+        if (!item) {
+            if (storage.Count() >= before) break;  // nothing was dropped: no progress to be made
+            continue;
+        }
         ++moved;
         if (Carrier* carrier = customer.carrier.Get()) carrier->Store(item);
         customer.AddTaken(type, 1);

@@ -30,7 +30,7 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("restaurant-load-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         runner = std::make_unique<restaurant::Runner>(
-            restaurant::RunOptions::Parse({"--headless", "--seconds", "600", "--save-dir", (dir / "save").string()}));
+            restaurant::RunOptions::Parse({"--headless", "--seconds", "600", "--seed", "1", "--save-dir", (dir / "save").string()}));
         runner->Boot();
         for (int i = 0; i < 600 && SceneObject::FindObjectOfType<GameBoot::Boot>(); ++i) runner->Step();
         ASSERT_EQ(SceneObject::FindObjectOfType<GameBoot::Boot>(), nullptr) << "start-up finished";
