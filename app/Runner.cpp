@@ -1,12 +1,16 @@
 #include "app/Runner.h"
 
 #include <csignal>
+#include <charconv>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "app/TypeRegistration.h"
+#include "engine/core/Random.h"
 #include "engine/data/Resources.h"
 #include "engine/data/RunReport.h"
+#include "engine/device/HttpClient.h"
 #include "engine/device/InputScript.h"
 #include "engine/device/Joystick.h"
 #include "engine/log/Log.h"
@@ -43,11 +47,21 @@ void ScriptCall(const std::string& name, double value) {
     Log::Warning("input script: no hook named '" + name + "'");
 }
 
+uint32_t SeedValue(const std::string& option, const std::string& text) {
+    uint32_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(option + " needs a whole number from 0 to 4294967295, not '" + text + "'\n" +
+                                    RunOptions::Usage());
+    return seed;
+}
+
 }  // namespace
 
 const char* RunOptions::Usage() {
     return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
-           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n";
+           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
+           "                  [--seed N]\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -78,6 +92,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataRoot = value(i);
         else if (a == "--scene") o.firstScene = value(i);
         else if (a == "--settings") o.settingsFile = value(i);
+        else if (a == "--seed") o.seed = SeedValue(args[i], value(i));
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
     // Below a tenth of a millisecond a run of game minutes takes billions of frames.
@@ -120,6 +135,8 @@ void Runner::Boot() {
 
     app_ = std::make_unique<Application>();
     Application& app = *app_;
+    // The only place the device's entropy is read: every later draw comes from the seeded source.
+    Random::Current().Seed(options_.seed ? *options_.seed : std::random_device{}());
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
 
@@ -134,6 +151,7 @@ void Runner::Boot() {
     });
     app.AddQuitListener([prefs] { prefs->Save(); });
 
+    app.GetOrAddService<HttpLockstep>();
     app.GetOrAddService<Joystick>();
     if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr, ScriptCall);
 
@@ -168,6 +186,7 @@ void Runner::Finish() {
     report.Set("frames", time.frameCount);
     report.Set("gameSeconds", time.time);
     report.Set("realSeconds", time.unscaledTime);
+    report.Set("seed", Random::Current().SeedValue());
     if (options_.reportFile && !report.Write(*options_.reportFile)) reportFailed_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Boots the game and runs its frame loop. The executable and the end-to-end tests share it, so a
 // test runs exactly what a player's headless run does.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataRoot;
     // The outside-service settings and keys; default: Settings/SdkSettings in the resource folder.
     std::optional<std::filesystem::path> settingsFile;
+    // The random source's seed; none: one draw of the device's entropy, written in the report.
+    std::optional<uint32_t> seed;
     std::string firstScene;        // empty: the first scene named in data/Scenes/SceneList.json
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.

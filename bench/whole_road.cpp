@@ -17,7 +17,7 @@ void BM_WholeRoadTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         restaurant::Runner runner(restaurant::RunOptions::Parse(
-            {"--headless", "--seconds", "640", "--save-dir", (dir / "save").string(), "--input",
+            {"--headless", "--seconds", "640", "--seed", "1", "--save-dir", (dir / "save").string(), "--input",
              RESTAURANT_SOURCE_DIR "/tests/data/inputs/whole-road.txt"}));
         runner.Boot();
         while (runner.Step()) ++frames;

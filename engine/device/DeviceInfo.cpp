@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/core/Random.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -40,8 +41,10 @@ DeviceInfo::DeviceInfo(std::filesystem::path saveFolder, std::string model) : mo
 }
 
 std::string DeviceInfo::NewIdentifier() {
-    std::random_device device;
-    std::mt19937_64 random((static_cast<uint64_t>(device()) << 32) ^ device());
+    // From the one seeded source, the two words in a fixed order, so a seeded run makes the same id.
+    const uint64_t first = Random::Engine()();
+    const uint64_t second = Random::Engine()();
+    std::mt19937_64 random((first << 32) ^ second);
     uint64_t high = random();
     uint64_t low = random();
     high = (high & ~0xF000ull) | 0x4000ull;                   // version 4

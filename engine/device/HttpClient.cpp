@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/core/Application.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ HttpOutcome OutcomeOf(CURLcode code) {
 
 }  // namespace
 
-HttpClient::HttpClient(MainThreadQueue& queue) : queue_(queue) { InitCurlOnce(); }
+HttpClient::HttpClient(MainThreadQueue& queue)
+    : queue_(queue), lockstep_(Application::HasCurrent() && Application::Current().TryGetService<HttpLockstep>()) {
+    InitCurlOnce();
+}
 
 HttpClient::~HttpClient() {
     state_->stopping = true;
@@ -61,6 +65,8 @@ bool HttpClient::SendGet(HttpRequest request, Callback onDone) {
             if (onDone) onDone(response);
         });
     });
+    // The worker has posted its answer once it ends; the time-outs bound the wait.
+    if (lockstep_) worker_.join();
     return true;
 }
 

@@ -37,6 +37,11 @@ struct HttpResponse {
     bool IsSuccess() const { return outcome == HttpOutcome::Completed && status >= 200 && status < 300; }
 };
 
+// Installed as a service by headless runs: a client made then finishes each request (or runs out of
+// its time-out) inside SendGet, so the answer is delivered at the start of the next frame and a run's
+// result never depends on the network's or the machine's speed.
+struct HttpLockstep {};
+
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -60,6 +65,7 @@ private:
     static HttpResponse Perform(const HttpRequest& request, const std::atomic<bool>& stopping, bool& aborted);
 
     MainThreadQueue& queue_;
+    bool lockstep_ = false;
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread worker_;
 };

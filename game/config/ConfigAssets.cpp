@@ -6,6 +6,7 @@
 #include "game/config/SystemUnlockCondition.h"
 #include "game/framework/ABTestKey.h"
 #include "game/framework/WorldDataModel.h"
+#include "game/liveops/RewardType.h"
 #include "game/progression/Restaurant.h"
 #include "game/stations/ItemType.h"
 
@@ -33,6 +34,7 @@ void ConfigAssets::RegisterEnumNames() {
     using PopPanelType = BuildPopPanelConfig::PopPanelType;
     engine::Enums::Register<PopPanelType>(
         {{"GetMoney", PopPanelType::GetMoney}, {"GetGem", PopPanelType::GetGem}, {"NULL", PopPanelType::NULL_}});
+    RewardSystem::RegisterRewardTypeNames();
     // Registered last: it marks the whole set as done.
     engine::Enums::Register<GlobalGameConfig::SceneType>({{"Grass", GlobalGameConfig::SceneType::Grass},
                                                           {"Pool", GlobalGameConfig::SceneType::Pool},

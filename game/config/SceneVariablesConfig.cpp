@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/framework/ABTestManager.h"
 
@@ -34,7 +35,12 @@ BuildPopPanelTable& SceneVariablesConfig::BuildPop() const {
 }
 
 int SceneVariablesConfig::MoneyObjCount(double value) const {
-    return std::max(1, static_cast<int>(std::floor(value / valuePerMoneyObj)));
+    // A bill value of 0 gives infinity or NaN; the cast of either, or of a count past the int range,
+    // is undefined, so the count is clamped first.
+    const double count = std::floor(value / valuePerMoneyObj);
+    if (!(count >= 1)) return 1;
+    if (count >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(count);
 }
 
 void SceneVariablesConfig::Reflect(engine::Fields<SceneVariablesConfig>& f) {

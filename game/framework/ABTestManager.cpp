@@ -26,6 +26,8 @@ struct ABTestState {
     std::map<ABTestKey, ABTest::ABGroupType> abFlagValues;
     std::map<ABTestKey, bool> abRemoteOverrides;
     float abTimer = 0.0f;
+    bool holdRemote = false;     // initialised from the defaults: remote values wait for a level load
+    bool remotePending = false;  // remote values arrived while held
 };
 ABTestState& State() { return engine::Application::Current().GetOrAddService<ABTestState>(); }
 
@@ -117,6 +119,11 @@ engine::RemoteConfigClient::Defaults ABTestManager::CreateDefaultsMap() {
 }
 
 void ABTestManager::GetABTestRemoteData() {
+    if (State().holdRemote) {
+        State().remotePending = true;
+        engine::Log::Info("Remote A/B values arrived after the start; they apply at the next level load");
+        return;
+    }
     State().isInitialized = true;
     for (const ABTestConfig& row : Table().configList) RefreshRemoteData(row);
 }
@@ -144,10 +151,30 @@ void ABTestManager::RefreshRemoteData(const ABTestConfig& abConfig) {
         engine::Log::Error(line);
 }
 
+void ABTestManager::InitializeFromDefaults() {
+    ABTestState& s = State();
+    if (s.isInitialized) return;
+    s.isInitialized = true;
+    s.holdRemote = true;
+    for (const ABTestConfig& row : Table().configList) {
+        s.abFlagValues[row.key] = row.isOpen ? row.runtimeDefaultValue : row.inEditorValue;
+        s.abRemoteOverrides[row.key] = !row.isOpen;
+    }
+}
+
+void ABTestManager::ApplyLateRemoteData() {
+    ABTestState& s = State();
+    if (!s.remotePending) return;
+    s.holdRemote = false;
+    s.remotePending = false;
+    GetABTestRemoteData();
+}
+
 void ABTestManager::UpdateRemoteConfigInRuntime() { UpdateRemoteConfig(); }
 
 void ABTestManager::UpdateRemoteConfig() {
     ABTestState& s = State();
+    if (s.holdRemote) return;
     s.abTimer += engine::Time::DeltaTime();
     if (s.abTimer <= kReReadSeconds) return;
     s.abTimer = 0.0f;

@@ -34,6 +34,12 @@ public:
     // Reads every test once; from now on the lookups answer from the values read.
     static void GetABTestRemoteData();
     static void RefreshRemoteData(const ABTestConfig& abConfig);
+    // When the remote values did not arrive in time: every open test answers its runtime default,
+    // every closed one its designer's value. Values that arrive later wait for ApplyLateRemoteData,
+    // so no group changes in the middle of a level.
+    static void InitializeFromDefaults();
+    // Reads the values that arrived after InitializeFromDefaults; the level loader calls it before a load.
+    static void ApplyLateRemoteData();
     // The per-frame hook of the remote-configuration client once it is up.
     static void UpdateRemoteConfigInRuntime();
     // Every 10 s of game time, reads again the tests that have no final value yet.

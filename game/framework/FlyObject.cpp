@@ -6,22 +6,28 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 
 namespace {
 
-struct FlightRandom {
-    std::mt19937 engine{0x46C1};
-};
-
 engine::Vec3 RandomInsideUnitSphere() {
-    auto& random = engine::Application::Current().GetOrAddService<FlightRandom>().engine;
+    auto& random = engine::Random::Engine();
     std::uniform_real_distribution<float> axis(-1.0f, 1.0f);
     for (;;) {
         engine::Vec3 p{axis(random), axis(random), axis(random)};
         if (p.SqrLength() <= 1.0f) return p;
     }
+}
+
+// A paused game freezes flights; a flight of no length lands in its first running frame (0 / 0 would
+// put the object at NaN).
+float Advance(float progress, float jumpTime) {
+    const float delta = engine::Time::DeltaTime();
+    if (delta <= 0) return progress;
+    if (!(jumpTime > 0)) return 1.0f;
+    return std::clamp(progress + delta / jumpTime, 0.0f, 1.0f);
 }
 
 engine::Quat Nlerp(engine::Quat a, engine::Quat b, float t) {
@@ -106,7 +112,7 @@ engine::Task<void> FlyObject::ArcToTransform(engine::Ref<engine::SceneObject> ta
             Finish(flight, true);
             co_return;
         }
-        progress = std::clamp(progress + engine::Time::DeltaTime() / jumpTime, 0.0f, 1.0f);
+        progress = Advance(progress, jumpTime);
         self.SetPosition(Parabola(start, to->GetTransform().Position() + offset, jumpHeight, progress));
         self.SetRotation(Nlerp(startRotation, to->GetTransform().Rotation(), progress));
         co_await engine::NextFrame();
@@ -125,7 +131,7 @@ engine::Task<void> FlyObject::ArcToPoint(Space space, engine::Vec3 end, engine::
     const engine::Quat startRotation = local ? self.LocalRotation() : self.Rotation();
     float progress = 0;
     for (;;) {
-        progress = std::clamp(progress + engine::Time::DeltaTime() / jumpTime, 0.0f, 1.0f);
+        progress = Advance(progress, jumpTime);
         const engine::Vec3 point = Parabola(start, end, jumpHeight, progress);
         const engine::Quat rotation = Nlerp(startRotation, endRotation, progress);
         if (local) {

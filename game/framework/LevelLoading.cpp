@@ -1,11 +1,14 @@
 #include "game/framework/LevelLoading.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
+#include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/task/Routines.h"
+#include "game/framework/ABTestManager.h"
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GlobalDataModel.h"
@@ -92,11 +95,16 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
     bool timersPaused = false;
     std::exception_ptr failure;
     try {
+        std::string sceneName = GetLevelSceneName(restaurant);
+        // Checked before anything is unloaded: a missing level leaves the player where they are.
+        if (!std::filesystem::exists(engine::Resources::Current().SceneFile(sceneName)))
+            throw std::runtime_error("level scene " + sceneName + " does not exist");
+        // Remote A/B values that came after start-up's wait take effect here, between levels.
+        ABTest::ABTestManager::ApplyLateRemoteData();
         state_ = LoadState::LoadingScene;
         co_await JumpToLoading();
         Data::GlobalData().SetLevel(static_cast<int>(restaurant));
         if (auto* manager = RestaurantSystem::RestaurantManager::Instance()) manager->SetCurrentRestaurant(restaurant);
-        std::string sceneName = GetLevelSceneName(restaurant);
         Announce(onLoadingStart_);
         timersPaused = true;
         co_await UnloadCurrentLevel();

@@ -80,8 +80,8 @@ void WorldDataModel::SetItemPriceLevel(ItemType type, int level) {
 }
 
 void WorldDataModel::ClearUpgradeLevel() {
-    // Walks positions 0, 1, 2 ... while below the entry count, which grows as positions are added.
-    for (int i = 0; i < static_cast<int>(data_.upgradeData.size()); ++i) data_.upgradeData[i] = 1;
+    // Every upgrade back to its first level; entries are keyed by upgrade type, not by position.
+    for (auto& [type, level] : data_.upgradeData) level = 1;
     Save();
 }
 

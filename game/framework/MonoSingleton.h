@@ -16,7 +16,9 @@ public:
 
     void Awake() override {
         auto& slot = SingletonRegistry::Current().Slot(typeid(T));
-        if (!slot || slot.Get() == this) {
+        // An instance already marked for destruction is gone at the end of the frame: a replacement
+        // made in the same frame takes its place instead of destroying itself.
+        if (!slot || slot.Get() == this || slot.Get()->IsDestroying()) {
             slot.Reset(this);
             return;
         }

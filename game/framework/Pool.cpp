@@ -24,6 +24,12 @@ engine::SceneObject* Pool::AvailableObejct() {
 
 void Pool::RecycleObejct(engine::SceneObject& object) {
     object.SetParent(poolRoot.Get(), true);
+    // Parked twice, it would be handed out twice.
+    for (const auto& parked : queue)
+        if (parked.Get() == &object) {
+            object.SetActive(false);
+            return;
+        }
     queue.emplace_back(&object);
     object.SetActive(false);
 }

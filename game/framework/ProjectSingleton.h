@@ -12,8 +12,14 @@ class Singleton : public engine::Component {
 public:
     static T& Instance() {
         auto& slot = SingletonRegistry::Current().Slot(typeid(T));
-        if (!slot) {
-            T* found = engine::SceneObject::FindObjectOfType<T>();
+        // An instance marked for destruction is gone at the end of the frame; a live one replaces it.
+        if (!slot || slot.Get()->IsDestroying()) {
+            T* found = nullptr;
+            for (T* candidate : engine::SceneObject::FindObjectsOfType<T>())
+                if (!candidate->IsDestroying()) {
+                    found = candidate;
+                    break;
+                }
             if (!found) found = &engine::SceneObject::Create(engine::ecs::ComponentTypeName<T>()).template AddComponent<T>();
             slot.Reset(found);
         }

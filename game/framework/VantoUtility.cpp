@@ -7,16 +7,13 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/task/Routines.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
-
-struct VantoRandom {
-    std::mt19937 engine{std::random_device{}()};
-};
 
 std::string WholeText(double value) {
     char text[400];
@@ -124,4 +121,4 @@ std::string VantoUtility::ReplaceAtDelimiter(const std::string& text, const std:
     return out;
 }
 
-std::mt19937& VantoUtility::Random() { return engine::Application::Current().GetOrAddService<VantoRandom>().engine; }
+std::mt19937& VantoUtility::Random() { return engine::Random::Engine(); }

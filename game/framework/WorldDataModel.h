@@ -23,6 +23,7 @@ public:
     void SetUpgradeLevel(UpgradeType type, int value);
     int GetItemPriceLevel(ItemType type);
     void SetItemPriceLevel(ItemType type, int level);
+    // Puts every stored upgrade back to level 1 and saves.
     void ClearUpgradeLevel();
 
 private:

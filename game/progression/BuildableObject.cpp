@@ -20,6 +20,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/FlyObject.h"
 #include "game/framework/PoolManager.h"
+#include "game/framework/ResourceManager.h"
 #include "game/framework/Sound.h"
 #include "game/framework/VibrationManager.h"
 #include "game/simulation/Player.h"
@@ -165,8 +166,8 @@ void BuildableObject::BuildComplete() {
     if (costLabel) costLabel->SetActive(CheckCondition());
     CheckToPopPanels();
     SetBuildCompleteAnalyticsPoint();
-    if (auto* confetti = engine::Resources::Current().TryInstantiate("VFX/ConfettiBlastRainbow"))
-        confetti->GetTransform().SetPosition(Owner().GetTransform().Position() + engine::Vec3{0, 0.5f, 0});
+    Managers::Resource().Create("VFX/ConfettiBlastRainbow").GetTransform().SetPosition(Owner().GetTransform().Position() +
+                                                                                       engine::Vec3{0, 0.5f, 0});
 }
 
 void BuildableObject::OnPlayerEnter() { playerInRange = true; }

@@ -1,5 +1,7 @@
 #include "game/progression/ExperienceSystem.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -55,7 +57,10 @@ void ExperienceSystem::SetCurrentLevel(int value) {
 }
 
 void ExperienceSystem::AddExperience(int amount) {
-    SetExperience(Experience() + amount);
+    // Saturates instead of wrapping past the int range.
+    const long long sum = static_cast<long long>(Experience()) + amount;
+    SetExperience(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max())));
     onExpChange().Invoke(amount);
     CheckForLevelUp();
 }
@@ -63,7 +68,9 @@ void ExperienceSystem::AddExperience(int amount) {
 void ExperienceSystem::CheckForLevelUp() {
     const LevelExperienceConfig* table = SkillExpManager::Instance().ExperienceConfig();
     if (!table) return;
-    while (Experience() >= table->GetExperienceRequiredForLevel(CurrentLevel())) {
+    // From MaxLevel on the requirement is the largest int, which the largest experience still meets:
+    // the level stops there.
+    while (CurrentLevel() < table->MaxLevel() && Experience() >= table->GetExperienceRequiredForLevel(CurrentLevel())) {
         SetCurrentLevel(CurrentLevel() + 1);
         engine::Log::Info("玩家等级升级！" + std::to_string(CurrentLevel()));
         onLevelUp().Invoke();

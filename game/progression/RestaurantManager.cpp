@@ -95,11 +95,21 @@ void RestaurantManager::UnlockWorldMap() {
 }
 
 void RestaurantManager::UnlockRestaurant(struct RestaurantData& record) {
+    struct RestaurantData unlocked = record;
+    unlocked.isUnlock = true;
     if (!record.isUnlock) {
         record.isUnlock = true;
-        EventCenter::Invoke("OnRestaurantUnlock", record.restaurantType);
+        EventCenter::Invoke("OnRestaurantUnlock", unlocked.restaurantType);
     }
-    RestaurantData().SetRestaurantData(record);
+    // A listener may add records and move the list, so `record` is not touched after the event; what
+    // the listener changed in the saved record is kept.
+    for (struct RestaurantData& saved : RestaurantData().restaurantDatas)
+        if (saved.restaurantType == unlocked.restaurantType) {
+            saved.isUnlock = true;
+            unlocked = saved;
+            break;
+        }
+    RestaurantData().SetRestaurantData(unlocked);
 }
 
 bool RestaurantManager::NeedWorldMapAndUnlock() const { return Config::SundryConfig().NeedWorldMap() && IsMapUnlock(); }

@@ -134,9 +134,11 @@ bool RemoteConfigClient::isRemoteConfigReady() { return Current().isRemoteConfig
 engine::Task<void> RemoteConfigClient::WaitForRemoteDataReady(double maxRealSeconds) {
     double deadline = engine::Time::RealtimeSinceStartup() + maxRealSeconds;
     co_await engine::WaitUntil([deadline] { return isRemoteConfigReady() || engine::Time::RealtimeSinceStartup() >= deadline; });
-    if (!isRemoteConfigReady())
+    if (!isRemoteConfigReady()) {
+        ABTest::ABTestManager::InitializeFromDefaults();
         engine::Log::Warning("Remote configuration not ready after " + std::to_string(maxRealSeconds) +
                              " s; going on with the default A/B groups");
+    }
 }
 
 engine::Task<void> RemoteConfigClient::WaitForRemoteDataReady() {

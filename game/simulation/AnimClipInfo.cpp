@@ -3,15 +3,10 @@
 #include <random>
 
 #include "engine/core/Application.h"
-
-namespace {
-struct ClipRandom {
-    std::mt19937 engine{0xA11C};
-};
-}  // namespace
+#include "engine/core/Random.h"
 
 std::string AnimClipInfo::GetRandomClip() const {
     if (clips.empty()) return {};
-    auto& random = engine::Application::Current().GetOrAddService<ClipRandom>().engine;
+    auto& random = engine::Random::Engine();
     return clips[std::uniform_int_distribution<std::size_t>(0, clips.size() - 1)(random)];
 }

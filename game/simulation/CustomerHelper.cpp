@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "game/config/Config.h"
 #include "game/config/GamePlayConfig.h"
 #include "game/progression/GlobalValueHandle.h"
@@ -13,6 +14,9 @@
 #include "game/simulation/EcsComponentHelper.h"
 #include "game/simulation/EcsEntityHelper.h"
 #include "game/simulation/MoveHelper.h"
+#include "game/simulation/SleepEventHandle.h"
+#include "game/framework/Managers.h"
+#include "game/framework/ResourceManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/AreaProp.h"
@@ -28,10 +32,6 @@ namespace {
 
 // Used when no level stats handle is awake (test scenes, tools).
 constexpr float kFallbackCustomerSpeed = 3.0f;
-
-struct CustomerRandom {
-    std::mt19937 engine{20240601u};
-};
 
 // The first chair of the table, other than this one, with a seated customer.
 const EatInSystem::Customer_EatIn* FirstPartner(const EatInSystem::EatInChair* own) {
@@ -102,8 +102,7 @@ Ecs::ProduceTrash& CustomerHelper::AddProduceTrashComponent(int entityId, float 
 void CustomerHelper::AddCustomerTogetherComponent(int entityId) { detail::World().GetOrAdd<Ecs::WaitOtherCustomer>(entityId); }
 
 void CustomerHelper::ChooseCustomerTypeByRandom(int entityId) {
-    auto& random = engine::Application::Current().GetOrAddService<CustomerRandom>();
-    const float draw = std::uniform_real_distribution<float>(0.0f, 1.0f)(random.engine);
+    const float draw = std::uniform_real_distribution<float>(0.0f, 1.0f)(engine::Random::Engine());
     if (draw < Config::GamePlayConfig().NpcConfig().OrderCustomerCreateProb())
         detail::World().GetOrAdd<Ecs::TableOrder>(entityId);
 }
@@ -146,7 +145,14 @@ void CustomerHelper::DisableCustomer(int entityId, EatInSystem::Customer_EatIn* 
         world.Get<Ecs::LineUp>(counter);
         RemoveFromLine(counter, entityId);
     }
-    world.DeleteIfPresent<Ecs::CustomerSleepEvent>(entityId);
+    if (Ecs::CustomerSleepEvent* sleep = world.TryGet<Ecs::CustomerSleepEvent>(entityId)) {
+        // The wake-up marker must not ride on the pooled customer into its next life. (The sleep
+        // event's count of sleepers is kept by its manager, which joins with the emergent events.)
+        if (EmergentEvent::SleepEventHandle* handle = sleep->customerSleepHandle.Get())
+            Managers::Resource().Destory(handle->Owner());
+        sleep->customerSleepHandle.Reset();
+        world.DeleteIfPresent<Ecs::CustomerSleepEvent>(entityId);
+    }
     if (customer) {
         world.GetOrAdd<GamePlay::Ecs::RemoveEntity>(entityId).entityObject.Reset(&customer->Owner());
         world.GetOrAdd<GamePlay::Ecs::DestroySceneObject>(entityId).targetObject.Reset(&customer->Owner());

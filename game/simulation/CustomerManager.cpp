@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/AreaProp.h"
@@ -18,12 +19,8 @@ using EatInSystem::WashUpSink;
 
 namespace {
 
-struct CustomerManagerRandom {
-    std::mt19937 engine{0xC0FFEEu};
-};
-
 int RandomIndex(int count) {
-    auto& random = engine::Application::Current().GetOrAddService<CustomerManagerRandom>().engine;
+    auto& random = engine::Random::Engine();
     return std::uniform_int_distribution<int>(0, count - 1)(random);
 }
 

@@ -1,5 +1,8 @@
 #include "game/simulation/EcsComponentHelper.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "game/simulation/AnimatorParameters.h"
 #include "game/simulation/FoodWorld.h"
 
@@ -34,7 +37,13 @@ float AnimatorHelper::GetLayerWeight(int entityId, int layerIdx) {
 
 void CommonHelper::AddDelayAction(int entityId, float startDelay, std::function<void()> startAction, float endDelay,
                                   std::function<void()> callback) {
-    Ecs::DelayAction& delay = detail::World().Add<Ecs::DelayAction>(entityId);
+    engine::ecs::World& world = detail::World();
+    // Replacing a pending action would drop its callback and leave the entity waiting for ever;
+    // refused the same way as a second walk request.
+    if (world.Has<Ecs::DelayAction>(entityId))
+        throw std::logic_error("Entity " + std::to_string(entityId) +
+                               " already has a delayed action; add the next one when it has ended");
+    Ecs::DelayAction& delay = world.Add<Ecs::DelayAction>(entityId);
     delay.startDelay = startDelay;
     delay.aciton = std::move(startAction);
     delay.endDelay = endDelay;

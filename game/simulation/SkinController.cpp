@@ -3,17 +3,14 @@
 #include <random>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/Resources.h"
 
 namespace {
 
-struct SkinRandom {
-    std::mt19937 engine{0x5C1A};
-};
-
 std::size_t Pick(std::size_t count) {
-    auto& random = engine::Application::Current().GetOrAddService<SkinRandom>().engine;
+    auto& random = engine::Random::Engine();
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/Random.h"
 #include "engine/ecs/World.h"
 #include "game/simulation/Components.h"
 #include "game/simulation/CustomerManager.h"
@@ -13,11 +14,6 @@
 namespace Project::GamePlay::Ecs {
 
 namespace {
-
-std::mt19937 FreshRandom() {
-    std::random_device seed;
-    return std::mt19937(seed());
-}
 
 int ChairFoodCount(engine::ecs::World& world, int entityId) {
     const EatInSystem::EatInChair* chair = world.Get<Chair>(entityId).chair.Get();
@@ -74,7 +70,7 @@ WaitCreateNeedSystem::NeedList WaitCreateNeedSystem::CreateNeedByCustomerItemLis
                                                                                  int /*entityId*/) {
     const CustomerManager* manager = CustomerManager::Instance();
     if (!manager) return {};
-    std::mt19937 random = FreshRandom();
+    std::mt19937& random = engine::Random::Engine();
     return {{manager->GetCustomerNeedType(), std::uniform_int_distribution<int>(1, 3)(random)}};
 }
 
@@ -101,7 +97,7 @@ WaitCreateNeedSystem::NeedList WaitCreateNeedSystem::GenerateFoodNeeds(int total
     for (ItemType type : types)
         if (std::none_of(needs.begin(), needs.end(), [type](const auto& n) { return n.first == type; }))
             needs.emplace_back(type, 0);
-    std::mt19937 random = FreshRandom();
+    std::mt19937& random = engine::Random::Engine();
     std::uniform_int_distribution<size_t> pick(0, types.size() - 1);
     for (int i = 0; i < totalFood; ++i) {
         const ItemType drawn = types[pick(random)];

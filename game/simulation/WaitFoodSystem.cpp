@@ -28,15 +28,23 @@ void WaitFoodSystem::Init(engine::ecs::World& world) {
     togetherOrders_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, TableOrder, WaitOtherCustomer>>();
 }
 
-void WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount) {
-    for (int i = 0; i < amount; ++i) {
+int WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount) {
+    int moved = 0;
+    while (moved < amount && !storage.IsEmpty()) {
+        // A slot whose item was destroyed is dropped and does not count.
+        const int before = storage.Count();
         engine::SceneObject* item = storage.Withdraw();
-        if (!item) return;
+        if (!item) {
+            if (storage.Count() >= before) break;  // nothing was dropped: no progress to be made
+            continue;
+        }
+        ++moved;
         if (Carrier* carrier = customer.carrier.Get()) carrier->Store(item);
         customer.AddTaken(type, 1);
         Data::ItemRecordData().AddItemSellCount(type, 1);
         EventCenter::Invoke("OnSellItem", type);
     }
+    return moved;
 }
 
 bool WaitFoodSystem::TrySatisfyNeedFromCounter(EatInSystem::Customer_EatIn& customer, ItemType type, int count,
@@ -50,8 +58,7 @@ bool WaitFoodSystem::TrySatisfyNeedFromCounter(EatInSystem::Customer_EatIn& cust
         CounterStorage* storage = ref.Get();
         if (!storage || storage->GetItemType() != type || storage->IsEmpty()) continue;
         const int take = std::min(remaining, storage->Count());
-        WithdrawItems(customer, *storage, type, take);
-        remaining -= take;
+        remaining -= WithdrawItems(customer, *storage, type, take);
         if (remaining <= 0) return true;
     }
     return false;

@@ -24,8 +24,9 @@ public:
     static bool TryFulfillCustomerNeeds(engine::ecs::World& world, int entityId);
     static bool TrySatisfyNeedFromCounter(EatInSystem::Customer_EatIn& customer, ItemType type, int count,
                                           Counter_Marvok& counter);
-    // One item at a time from the storage's top into the customer's carrier; each one is a sale.
-    static void WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount);
+    // Up to `amount` items, one at a time, from the storage's top into the customer's carrier; each
+    // one is a sale. Returns how many it moved.
+    static int WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount);
 
     // True when the chair holds every need's count; a need of count 0 still needs one item of its type.
     static bool ChairHoldsNeeds(const EatInSystem::Customer_EatIn& customer, const EatInSystem::EatInChair& chair);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "game/config/Config.h"
 #include "game/config/SceneVariablesConfig.h"
 #include "game/framework/SceneVariables.h"
@@ -12,10 +13,6 @@
 #include "game/stations/Slot.h"
 
 namespace {
-
-struct DesignerRandom {
-    std::mt19937 engine{std::random_device{}()};
-};
 
 }  // namespace
 
@@ -46,6 +43,5 @@ double Designer::CalculateNeedDicPrice(const std::map<ItemType, int>& needDic) {
 }
 
 int Designer::RandomIndex(int count) {
-    auto& random = engine::Application::Current().GetOrAddService<DesignerRandom>();
-    return std::uniform_int_distribution<int>(0, count - 1)(random.engine);
+    return std::uniform_int_distribution<int>(0, count - 1)(engine::Random::Engine());
 }

@@ -29,6 +29,7 @@ MoneyBurst& MoneyBurst::CreateMoneyBurst(engine::Vec3 worldPos, float radius) {
 
 void MoneyBurst::Burst(int moneyCount, double moneyValue, engine::Vec3 burstPos, float range, float minDegree,
                        float maxDegree) {
+    throwing_ += moneyValue;
     throw_ = engine::StartRoutine(*this, BurstCor(moneyCount, moneyValue, burstPos, range, minDegree, maxDegree));
 }
 
@@ -52,15 +53,17 @@ engine::Task<void> MoneyBurst::BurstCor(int moneyCount, double moneyValue, engin
     co_await frame;
     engine::WaitSeconds landing(0.4);
     co_await landing;
+    throwing_ -= moneyValue;
     stockAmount += moneyValue;
 }
 
 void MoneyBurst::CollectMoney() {
     if (collected_) return;
     collected_ = true;
-    // A burst collected while it still throws pays what it holds and throws no more.
+    // A burst collected while it still throws pays its whole value and throws no more.
     throw_.Stop();
-    const double credited = stockAmount;
+    const double credited = stockAmount + throwing_;
+    throwing_ = 0;
     CurrencyDataModel& wallet = Data::Currency();
     wallet.AddCash(credited, "Money_Gain", "MoneyBurst");
     wallet.Save();

@@ -36,4 +36,5 @@ private:
     engine::RoutineHandle throw_;
     engine::Ref<Player> player_;
     bool collected_ = false;
+    double throwing_ = 0;  // value of the bills still being thrown, not yet in stockAmount
 };

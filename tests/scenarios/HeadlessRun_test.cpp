@@ -89,7 +89,7 @@ TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
 TEST(HeadlessRun, TheInputScriptWalksThePlayerInTheFirstLevel) {
     auto dir = FreshDir("walk");
     auto options = restaurant::RunOptions::Parse(
-        {"--headless", "--seconds", "16", "--save-dir", (dir / "save").string(), "--report", (dir / "r.json").string(),
+        {"--headless", "--seconds", "16", "--seed", "1", "--save-dir", (dir / "save").string(), "--report", (dir / "r.json").string(),
          "--input", (std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data/inputs/player-walk.txt").string()});
     restaurant::Runner runner(options);
     EXPECT_EQ(runner.Run(), 0);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Sinks.h"
 #include "game/framework/Boot.h"
+#include "game/framework/CameraController.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/LevelLoading.h"
 #include "game/framework/LoadingPanelUI.h"
@@ -29,7 +30,7 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("restaurant-load-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         runner = std::make_unique<restaurant::Runner>(
-            restaurant::RunOptions::Parse({"--headless", "--seconds", "600", "--save-dir", (dir / "save").string()}));
+            restaurant::RunOptions::Parse({"--headless", "--seconds", "600", "--seed", "1", "--save-dir", (dir / "save").string()}));
         runner->Boot();
         for (int i = 0; i < 600 && SceneObject::FindObjectOfType<GameBoot::Boot>(); ++i) runner->Step();
         ASSERT_EQ(SceneObject::FindObjectOfType<GameBoot::Boot>(), nullptr) << "start-up finished";
@@ -85,6 +86,7 @@ TEST_F(LevelLoadingTest, AnotherRestaurantLoadsThroughTheTransitionSceneInOrder)
     EXPECT_FALSE(Managers::UI().LoadingPanel()->IsShow()) << "hidden half a second after the load, then faded";
     ASSERT_NE(SceneVariables::Instance(), nullptr);
     EXPECT_EQ(SceneVariables::Instance()->AreaPropDic().size(), 3u);
+    EXPECT_NE(Managers::CameraController(), nullptr) << "focus shots run on the level's camera controller";
 }
 
 TEST_F(LevelLoadingTest, AFailedLoadPutsTheLoaderLevelAndTimersBack) {
@@ -95,7 +97,11 @@ TEST_F(LevelLoadingTest, AFailedLoadPutsTheLoaderLevelAndTimersBack) {
     ASSERT_TRUE(loader.StartLoadLevel(static_cast<Restaurant>(7)));  // no LEVEL_7 ships
     Frames(60 * 5);
     EXPECT_TRUE(log->Contains("Level load failed"));
-    EXPECT_EQ(events, (std::vector<std::string>{"timers resumed"}));
+    EXPECT_FALSE(log->Contains("Unloading current level")) << "a missing level is found before anything goes";
+    EXPECT_NE(Application::Current().Scenes().FindLoaded("LEVEL_1"), nullptr) << "the player stays in the level";
+    EXPECT_EQ(Application::Current().Scenes().FindLoaded("TransitionScene"), nullptr);
+    EXPECT_TRUE(events.empty()) << "the timers were never paused";
+    EXPECT_FALSE(Managers::UI().LoadingPanel()->IsShow());
     EXPECT_EQ(loader.State(), LoadState::Null);
     EXPECT_FALSE(loader.IsLoading());
     EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);

@@ -64,7 +64,7 @@ private:
     restaurant::RunOptions Options(const std::string& input, double seconds) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        return restaurant::RunOptions::Parse({"--headless", "--seconds", std::to_string(seconds), "--save-dir",
+        return restaurant::RunOptions::Parse({"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir",
                                               (dir_ / "save").string(), "--report", (dir_ / "r.json").string(),
                                               "--input", Input(input).string()});
     }

@@ -34,7 +34,8 @@ protected:
 
     // A booted runner for `seconds` of game time; `extra` adds arguments (an input script, a frame time).
     std::unique_ptr<restaurant::Runner> Start(double seconds, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--save-dir",
+        // A fixed seed: the scenario replays the same way on every machine and every run.
+        std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir",
                                       (dir_ / "save").string(), "--report", (dir_ / "r.json").string()};
         args.insert(args.end(), extra.begin(), extra.end());
         auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(args));

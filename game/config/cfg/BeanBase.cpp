@@ -25,6 +25,12 @@ std::string KindName(const engine::Json& j) {
 
 int ToInt(const engine::Json& j, const std::string& key) {
     if (!j.is_number()) WrongKind(key, "a number", j);
+    // Integers of 2^63 and above are held unsigned; read as signed they would wrap to negatives.
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+            throw SerializationError(key, "number out of the 32-bit range");
+        return static_cast<int>(j.get<unsigned long long>());
+    }
     if (j.is_number_integer()) {
         auto v = j.get<long long>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())

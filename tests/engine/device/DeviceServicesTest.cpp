@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Haptics.h"
@@ -17,6 +18,7 @@ namespace {
 using testing::TempFolder;
 
 TEST(DeviceInfo, IdentifierIsMadeOnceAndKeptInTheSaveFolder) {
+    Application app;  // identifiers draw from its random source
     TempFolder folder;
     std::string first = DeviceInfo(folder.Path()).DeviceIdentifier();
     EXPECT_TRUE(DeviceInfo::IsValidIdentifier(first)) << first;
@@ -27,6 +29,7 @@ TEST(DeviceInfo, IdentifierIsMadeOnceAndKeptInTheSaveFolder) {
 }
 
 TEST(DeviceInfo, DamagedIdentifierFileIsReplacedWithAWarning) {
+    Application app;  // identifiers draw from its random source
     TempFolder folder;
     std::ofstream(folder.Path() / DeviceInfo::kIdentifierFileName) << "not-an-id\n";
     auto sink = std::make_shared<MemorySink>();
@@ -39,6 +42,7 @@ TEST(DeviceInfo, DamagedIdentifierFileIsReplacedWithAWarning) {
 }
 
 TEST(DeviceInfo, WithoutASaveFolderNothingIsWrittenAndModelIsKept) {
+    Application app;  // identifiers draw from its random source
     DeviceInfo info({}, "Test Phone 3");
     EXPECT_TRUE(DeviceInfo::IsValidIdentifier(info.DeviceIdentifier()));
     EXPECT_EQ(info.DeviceModel(), "Test Phone 3");
@@ -46,6 +50,7 @@ TEST(DeviceInfo, WithoutASaveFolderNothingIsWrittenAndModelIsKept) {
 }
 
 TEST(DeviceInfo, NewIdentifiersAreVersionFourAndDistinct) {
+    Application app;  // identifiers draw from its random source
     std::string a = DeviceInfo::NewIdentifier();
     std::string b = DeviceInfo::NewIdentifier();
     EXPECT_NE(a, b);

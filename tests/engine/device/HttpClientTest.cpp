@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/device/HttpClient.h"
 
 namespace engine {
@@ -169,6 +170,30 @@ TEST(HttpClient, SilentServerRunsIntoTheTotalTimeOut) {
     EXPECT_EQ(response->outcome, HttpOutcome::TimedOut);
     EXPECT_GE(took, milliseconds{250});
     EXPECT_LT(took, milliseconds{3000});
+}
+
+// Headless runs: the answer (or the time-out) is in the queue when SendGet returns, so it reaches
+// the game at the start of the next frame however fast the machine or the network is.
+TEST(HttpClient, InLockstepTheAnswerIsQueuedBeforeSendGetReturns) {
+    Application app;
+    app.GetOrAddService<HttpLockstep>();
+    TinyServer server(Answer(200, "ok"));
+    LoopbackSocket silent;
+    listen(silent.Fd(), 4);
+    struct Case {
+        std::string url;
+        HttpOutcome outcome;
+    };
+    for (const Case& c : {Case{server.Url(), HttpOutcome::Completed}, Case{silent.Url(), HttpOutcome::TimedOut}}) {
+        SCOPED_TRACE(c.url);
+        HttpClient client(app.MainThread());
+        std::optional<HttpResponse> response;
+        ASSERT_TRUE(client.SendGet({c.url, milliseconds{1000}, milliseconds{300}}, [&](const HttpResponse& r) { response = r; }));
+        EXPECT_FALSE(response) << "delivered on the main thread only";
+        app.MainThread().Drain();
+        ASSERT_TRUE(response);
+        EXPECT_EQ(response->outcome, c.outcome);
+    }
 }
 
 TEST(HttpClient, DestroyingTheClientAbortsTheRequestAndPostsNothing) {

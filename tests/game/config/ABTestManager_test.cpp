@@ -54,6 +54,22 @@ TEST_F(ABTestManagerTest, BeforeInitialisationAnswersTheClosedGroupAndLogsAnErro
     EXPECT_THROW(ABTestManager::GetABTest(ABTestKey::DailyTask), std::out_of_range);
 }
 
+TEST_F(ABTestManagerTest, WithoutRemoteValuesInTimeLookupsAnswerTheDefaultsUntilTheNextLevelLoad) {
+    ABTestManager::InitializeFromDefaults();
+    EXPECT_FALSE(ABTestManager::GetABTest(ABTestKey::Build)) << "the runtime default B, not the closed value A";
+    EXPECT_TRUE(ABTestManager::GetABTest(ABTestKey::Ads)) << "a closed test keeps its designer's value";
+    EXPECT_FALSE(log->Contains("不应在AB还未初始化之前获取AB测试值！"));
+
+    // A fetch that comes late does not switch groups in the middle of the level, not even at a re-read.
+    Serve({{"Build", "A"}});
+    ABTestManager::GetABTestRemoteData();
+    RunFrames(60);
+    EXPECT_FALSE(ABTestManager::GetABTest(ABTestKey::Build));
+    ABTestManager::ApplyLateRemoteData();
+    EXPECT_TRUE(ABTestManager::GetABTest(ABTestKey::Build));
+    EXPECT_TRUE(ABTestManager::HasFinalValue(ABTestKey::Build));
+}
+
 TEST_F(ABTestManagerTest, RemoteValueIsAcceptedOnlyWhenItNamesAValidGroup) {
     struct Case {
         const char* remote;

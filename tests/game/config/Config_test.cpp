@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -118,6 +119,35 @@ TEST_F(ShippedConfigTest, EveryShippedAssetReads) {
     }
     for (const char* path : {"Configs/SelectBuildTableA", "Configs/SelectBuildTableB"})
         ConfigAssets::Load<SelectBuildTable>(path).LoadDict();
+}
+
+TEST_F(ShippedConfigTest, EveryAssetLinkOfTheLevelConfigurationsLeadsToAFile) {
+    auto& resources = engine::Resources::Current();
+    for (const char* path : {"Configs/SceneVariablesConfig/SceneVariablesConfig_1", "Configs/SceneVariablesConfig/SceneVariablesConfig_2"}) {
+        auto doc = resources.TryLoadJson(path);
+        ASSERT_TRUE(doc) << path;
+        for (const auto& [field, value] : doc->items()) {
+            if (!value.is_string() || value.get<std::string>().rfind("Configs/", 0) != 0) continue;
+            EXPECT_TRUE(resources.Exists(value.get<std::string>())) << path << " field " << field << ": " << value;
+        }
+    }
+}
+
+// Each currency icon ships as a sprite the resource folder finds and as a 64x64 PNG image.
+TEST_F(ShippedConfigTest, TheCurrencyIconsShip) {
+    const IconConfig& icons = Config::Icon();
+    for (const std::string& name : {icons.moneyIcon, icons.gemIcon, icons.expIcon, icons.ticketIcon}) {
+        EXPECT_TRUE(engine::Resources::Current().Exists("Icons/" + name)) << name;
+        std::ifstream png(engine::Resources::Current().DataRoot() / "Resources" / "Icons" / (name + ".png"), std::ios::binary);
+        unsigned char head[24] = {};
+        png.read(reinterpret_cast<char*>(head), sizeof head);
+        ASSERT_TRUE(png) << name << ".png";
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(head + 12), 4), "IHDR") << name;
+        auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+        EXPECT_EQ(be32(16), 64) << name;
+        EXPECT_EQ(be32(20), 64) << name;
+    }
 }
 
 TEST_F(ShippedConfigTest, LoadedVariantIsKeptWhilePerLevelTablesFollowTheGroup) {

@@ -86,4 +86,9 @@ TEST(DesignerTablesTest, BillCountOfACashAmount) {
     EXPECT_EQ(scene.MoneyObjCount(950), 9);
     EXPECT_EQ(scene.MoneyObjCount(150), 1);
     EXPECT_EQ(scene.MoneyObjCount(20), 1);
+    EXPECT_EQ(scene.MoneyObjCount(1e300), 2147483647) << "clamped, not wrapped";
+
+    scene.valuePerMoneyObj = 0;
+    EXPECT_EQ(scene.MoneyObjCount(950), 2147483647);
+    EXPECT_EQ(scene.MoneyObjCount(0), 1);
 }

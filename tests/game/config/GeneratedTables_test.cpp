@@ -91,6 +91,9 @@ TEST(GeneratedTablesTest, AFaultStopsLoadingNamingTheFileRowAndKey) {
         {"fault inside a nested record", [](Files& f) { f.levels[1]["restaurantConfig"]["unlockConfig"].erase("levelCount"); },
          {"row 1", "'restaurantConfig.unlockConfig.levelCount'"}},
         {"duplicate key", [](Files& f) { f.levels.push_back(LevelRow(2)); }, {"cfg/json/global_tblevelbase", "row 2", "'levelId'"}},
+        {"integer of 2^64 - 1", [](Files& f) { f.levels[1]["restaurantConfig"]["unlockConfig"]["starCount"] = 18446744073709551615ull; },
+         {"row 1", "'restaurantConfig.unlockConfig.starCount'", "32-bit"}},
+        {"integer of 2^63", [](Files& f) { f.levels[1]["levelId"] = 9223372036854775808ull; }, {"row 1", "'levelId'", "32-bit"}},
         {"row that is not an object", [](Files& f) { f.levels.push_back(3); }, {"row 2", "not an object"}},
         {"file that is not an array", [](Files& f) { f.investors = engine::Json::object(); }, {"cfg/json/build_tbinvestor"}},
     };

@@ -77,6 +77,22 @@ TEST_F(FlyObjectTest, AFlightOfOneFrameLandsAtOnceAndCallsBackOnTheNextFrame) {
     EXPECT_EQ(item.TryGetComponent<FlyObject>(), nullptr);
 }
 
+TEST_F(FlyObjectTest, AFlightOfNoLengthWaitsOutAPauseAndThenLands) {
+    engine::SceneObject& item = Item({1, 0, 0});
+    engine::SceneObject& target = Item({4, 0, 0});
+    bool landed = false;
+    engine::Time::SetTimeScale(0);
+    app.Tick(0.1f);
+    FlyObject::Of(item).FlyToTransform(target, {}, 0, 1, [&] { landed = true; });
+    Frames(2);
+    ExpectNear(item.GetTransform().Position(), {1, 0, 0});
+    EXPECT_FALSE(landed);
+    engine::Time::SetTimeScale(1);
+    Frames(2);
+    ExpectNear(item.GetTransform().Position(), {4, 0, 0});
+    EXPECT_TRUE(landed);
+}
+
 TEST_F(FlyObjectTest, FlightOntoAMovingTargetEndsOnItsFinalPlaceAndALostTargetEndsSilently) {
     engine::SceneObject& item = Item();
     engine::SceneObject& target = Item({2, 0, 0});

@@ -69,6 +69,16 @@ TEST_F(ModelsTest, RecordsAreWrittenThroughInTheirJsonForm) {
     EXPECT_EQ(PlayerPrefs::GetInt("QuestIdxKey"), 4);
 }
 
+TEST_F(ModelsTest, ClearingUpgradesResetsTheStoredUpgradesAndWritesNothingElse) {
+    Data::World().SetUpgradeLevel(UpgradeType::Capacity, 4);
+    Data::World().SetUpgradeLevel(UpgradeType::GlobalCashMul, 2);
+    Data::World().ClearUpgradeLevel();
+    EXPECT_EQ(Data::World().GetUpgradeLevel(UpgradeType::Capacity), 1);
+    EXPECT_EQ(Data::World().GetUpgradeLevel(UpgradeType::GlobalCashMul), 1);
+    auto world = nlohmann::json::parse(PlayerPrefs::GetString("defaultWorldDataKey"));
+    EXPECT_EQ(world["upgradeData"], (nlohmann::json{{"101", 1}, {"104", 1}}));
+}
+
 TEST_F(ModelsTest, TheQueueOfUnclaimedLevelsSurvivesAReload) {
     Data::Game().EqueueNotGetRewardLevel(3);
     Data::Game().EqueueNotGetRewardLevel(5);

@@ -86,6 +86,14 @@ TEST_F(PoolsTest, ParkedObjectsComeBackInTheOrderTheyWereParked) {
     EXPECT_NE(&Create("Item/Hamburger"), made[0]) << "an empty pool falls back to a new copy";
 }
 
+TEST_F(PoolsTest, AnObjectParkedTwiceIsHandedOutOnce) {
+    SceneObject& a = Create("Item/Hamburger");
+    Managers::Pool().RecycleSceneObject(a);
+    Managers::Pool().RecycleSceneObject(a);
+    EXPECT_EQ(&Create("Item/Hamburger"), &a);
+    EXPECT_NE(&Create("Item/Hamburger"), &a);
+}
+
 TEST_F(PoolsTest, PlacementOfNewAndParkedObjects) {
     SceneObject& parent = SceneObject::Create("Parent");
     parent.GetTransform().SetPosition({10, 0, 0});

@@ -84,6 +84,11 @@ TEST_F(ProgressionTest, CompletionAwardsStarsThenTellsTheOwnerThenRaisesTheEvent
     EXPECT_EQ(PlayerPrefs::GetInt("StarKey_Level1"), 2);
     EXPECT_TRUE(first.costLabel->IsActive) << "two stars meet the next step";
     EXPECT_TRUE(second.costLabel->IsActive) << "the star gain shows a label that waited for it";
+    engine::SceneObject* confetti = nullptr;
+    for (engine::SceneObject* o : engine::SceneObject::AllObjects(true))
+        if (o->Name() == "ConfettiBlastRainbow") confetti = o;
+    ASSERT_NE(confetti, nullptr) << "the completion plays its confetti";
+    EXPECT_EQ(confetti->GetTransform().Position(), (first.GetTransform().Position() + engine::Vec3{0, 0.5f, 0}));
 
     // Nothing is paid until the player walks on again.
     app.Tick(1.0f / 60);

@@ -48,3 +48,14 @@ TEST_F(ProgressionTest, ALargeAdditionPassesSeveralLevelsOneNoticeEach) {
     EXPECT_EQ(span, 0);
     EXPECT_FALSE(SkillExpManager::Instance().TryGetLevelExperienceValue(0, span));
 }
+
+TEST_F(ProgressionTest, TheLargestExperienceStopsAtTheLastLevelAndNeverWraps) {
+    int ups = 0, key = 0;
+    ExperienceSystem::onLevelUp().Add(&key, [&] { ++ups; });
+    ExperienceSystem::AddExperience(2147483647);
+    EXPECT_EQ(ExperienceSystem::CurrentLevel(), 6);
+    EXPECT_EQ(ups, 5);
+    ExperienceSystem::AddExperience(10);
+    EXPECT_EQ(ExperienceSystem::Experience(), 2147483647) << "saturates";
+    EXPECT_EQ(ExperienceSystem::CurrentLevel(), 6);
+}

@@ -23,6 +23,7 @@ protected:
         return manager;
     }
     std::vector<Restaurant> unlocked;
+    int records_ = 0;  // key of a second listener
 };
 }  // namespace
 
@@ -47,4 +48,28 @@ TEST_F(RestaurantUnlockTest, WithoutTheWorldMapNothingUnlocks) {
     EventCenter::Invoke("OnBuildComplete", 2);
     EXPECT_TRUE(unlocked.empty());
     EXPECT_FALSE(manager.IsMapUnlock());
+}
+
+// A listener that adds records moves the list under the record being unlocked; what it writes into
+// the unlocked record must survive, and no stray record may appear.
+TEST_F(RestaurantUnlockTest, ListenerThatAddsRecordsKeepsTheUnlockedRecordIntact) {
+    MakeManager(true);
+    EventCenter::AddListener<Restaurant>("OnRestaurantUnlock", &records_, [](Restaurant r) {
+        for (int t = 3; t <= 10; ++t) RestaurantManager::GetRestaurantData(static_cast<Restaurant>(t));
+        RestaurantManager::GetRestaurantData(r).lastGetRewardTime = 42;
+    });
+    StarSystem::AddStar(30);
+    ASSERT_EQ(unlocked, (std::vector<Restaurant>{Restaurant::Restaurant2}));
+
+    const auto& records = RestaurantManager::RestaurantData().restaurantDatas;
+    int seen = 0;
+    for (const auto& r : records) {
+        EXPECT_GE(static_cast<int>(r.restaurantType), 1);
+        EXPECT_LE(static_cast<int>(r.restaurantType), 10);
+        if (r.restaurantType != Restaurant::Restaurant2) continue;
+        ++seen;
+        EXPECT_TRUE(r.isUnlock);
+        EXPECT_EQ(r.lastGetRewardTime, 42);
+    }
+    EXPECT_EQ(seen, 1);
 }

@@ -188,6 +188,7 @@ TEST_F(SdkStartupTest, StartUpWaitsForTheRemoteValuesAtMostTheBoundInRealTime) {
         while (!*done && engine::Time::RealtimeSinceStartup() < 60) caseApp.Tick(0.1f);
         EXPECT_NEAR(engine::Time::RealtimeSinceStartup(), c.endsNear, 0.25) << c.fetchDelay;
         EXPECT_EQ(RemoteConfigClient::isRemoteConfigReady(), c.readyAtEnd) << c.fetchDelay;
+        EXPECT_TRUE(ABTest::ABTestManager::IsInitialized()) << "the defaults answer once the wait is over";
         // Values that arrive after start-up gave up waiting are still applied.
         while (engine::Time::RealtimeSinceStartup() < c.fetchDelay + 1) caseApp.Tick(0.1f);
         EXPECT_TRUE(RemoteConfigClient::isRemoteConfigReady());

@@ -274,4 +274,18 @@ TEST_F(SeatedTest, ASleeperWakesOnlyAfterThePlayerStaysPastTheWakeUpTimeAndPaysA
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<MoneyBurst>().size(), 1u);
 }
 
+TEST_F(SeatedTest, EndingASleeperTakesItsWakeUpMarkerOffThePooledCustomer) {
+    EatInTable& table = MakeTable(1);
+    const int e = Seated(*table.GetChairs()[0]);
+    EatInSystem::Customer_EatIn& customer = CustomerOf(e);
+    engine::SceneObject& marker = engine::SceneObject::Create("SleepMarker", &customer.Owner());
+    auto& handle = marker.AddComponent<EmergentEvent::SleepEventHandle>();
+    World().Add<CustomerSleepEvent>(e).customerSleepHandle.Reset(&handle);
+    engine::Ref<engine::SceneObject> markerRef(&marker);
+
+    Helper::DisableCustomer(e, &customer);
+    Frames(2, kFrame);
+    EXPECT_FALSE(markerRef) << "the marker must not come back with the customer";
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/simulation/EcsEntityHelper.h"
 #include "game/simulation/FillingCorSystem.h"
 #include "game/simulation/FillingObject.h"
+#include "game/simulation/MoveHelper.h"
 #include "tests/game/simulation/SimulationFixture.h"
 
 namespace {
@@ -137,6 +139,18 @@ TEST_F(TimerSystemsTest, ADelayedActionRunsItsTwoStepsOnTheFramesTheirDelaysHave
                                                    "callback " + std::to_string(c.callbackFrame)}));
         EXPECT_FALSE(World().Has<Ecs::DelayAction>(entity));
     }
+}
+
+TEST_F(TimerSystemsTest, ASecondDelayedActionIsRefusedAndThePendingOneStillCallsBack) {
+    namespace Facade = Project::Helper::EcsComponentHelper;
+    const int entity = World().NewEntity();
+    int firstCallbacks = 0;
+    Facade::CommonHelper::AddDelayAction(entity, 0, nullptr, 0.1f, [&] { ++firstCallbacks; });
+    EXPECT_THROW(Facade::CommonHelper::AddDelayAction(entity, 0, nullptr, 0, nullptr), std::logic_error);
+    World().Add<Ecs::MoveTo>(entity);
+    EXPECT_THROW(Facade::MoveHelper::AddMoveTo(entity, {}, false, nullptr), std::logic_error) << "refused alike";
+    Frames(10);
+    EXPECT_EQ(firstCallbacks, 1);
 }
 
 TEST_F(TimerSystemsTest, AMarkedCustomerLosesItsLinkReturnsToItsPoolAndEndsOnTheNextFixedStep) {

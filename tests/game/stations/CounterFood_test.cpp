@@ -6,6 +6,7 @@
 #include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/simulation/WaitChairSystem.h"
+#include "game/simulation/WaitFoodSystem.h"
 #include "game/stations/CounterStorage.h"
 #include "tests/game/simulation/CustomerFixture.h"
 
@@ -93,6 +94,22 @@ TEST_F(CounterFoodTest, AShortCounterServesWhatItHasAndTheRestLaterFromTheFirstS
     EXPECT_EQ(colas.Count(), 0);
     EXPECT_EQ(sold, 2);
     EXPECT_EQ(World().Get<CustomerState>(e).state, State::MoveToChair);
+}
+
+TEST_F(CounterFoodTest, ADestroyedTopItemIsSkippedAndNeverCountsAsTaken) {
+    Counter_Marvok& counter = CounterWithoutRestock();
+    CounterStorage& burgers = AddStorage(counter, ItemType::Hamburger, 2);
+    // The top item is gone before the customer reaches it.
+    engine::SceneObject::Destroy(&burgers.Slots().back()->item.Get()->Owner());
+    Frames(1, 0.0f);
+    EatInSystem::Customer_EatIn& customer = CalledCustomer(counter);
+
+    EXPECT_FALSE(WaitFoodSystem::TrySatisfyNeedFromCounter(customer, ItemType::Hamburger, 2, counter));
+    EXPECT_EQ(customer.TakenCount(ItemType::Hamburger), 1);
+    EXPECT_EQ(sold, 1);
+    burgers.Store(&NewItem(ItemType::Hamburger));
+    EXPECT_TRUE(WaitFoodSystem::TrySatisfyNeedFromCounter(customer, ItemType::Hamburger, 2, counter));
+    EXPECT_EQ(customer.TakenCount(ItemType::Hamburger), 2);
 }
 
 TEST_F(CounterFoodTest, ABuiltCounterRestocksEachStorageWithRoomOncePerFullSecond) {

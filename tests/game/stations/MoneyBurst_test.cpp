@@ -109,6 +109,18 @@ TEST_F(MoneyBurstTest, TouchingAReadyBurstPaysItsValueOnceAndEndsIt) {
     EXPECT_FALSE(object) << "the burst is gone 2 s after its collection";
 }
 
+TEST_F(MoneyBurstTest, CollectingWhileTheBillsAreStillThrownPaysTheWholeValueOnce) {
+    MoneyBurst& burst = MoneyBurst::CreateMoneyBurst({0, 0, 0}, 1);
+    const double before = Data::Currency().Cash();
+    burst.Burst(5, 40, {0, 0.5f, 0}, 2, 0, 360);
+    Ticks(10);
+    burst.CollectMoney();
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash() - before, 40);
+    Ticks(80);
+    burst.CollectMoney();
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash() - before, 40) << "the stopped throw adds nothing later";
+}
+
 }  // namespace
 
 TEST_F(MoneyBurstTest, WalkingIntoAReadyBurstCollectsIt) {

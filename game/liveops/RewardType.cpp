@@ -1,0 +1,17 @@
+#include "game/liveops/RewardType.h"
+
+#include "engine/data/Reflection.h"
+
+namespace RewardSystem {
+
+void RegisterRewardTypeNames() {
+    engine::Enums::Register<RewardType>({{"NULL", RewardType::NULL_},
+                                         {"Money", RewardType::Money},
+                                         {"Gem", RewardType::Gem},
+                                         {"Ticket", RewardType::Ticket},
+                                         {"Token", RewardType::Token},
+                                         {"Skin", RewardType::Skin},
+                                         {"AbilityItem", RewardType::AbilityItem}});
+}
+
+}  // namespace RewardSystem

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Json.h"
+#include "engine/sdk/LocalInSceneAds.h"
+#include "game/framework/Boot.h"
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
+#include "game/framework/SceneVariables.h"
+#include "game/progression/BuildableObject.h"
+#include "game/services/PlayStatistics.h"
+#include "game/services/SdkClients.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("restaurant-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string kWholeRoad = RESTAURANT_SOURCE_DIR "/tests/data/inputs/whole-road.txt";
+
+// One run of the whole-road script from an empty save; returns the report's text.
+std::string RunReportText(const std::filesystem::path& dir, const std::string& name, std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--seconds", "150", "--input", kWholeRoad,
+                                  "--save-dir", (dir / name).string(), "--report", (dir / (name + ".json")).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    restaurant::Runner runner(restaurant::RunOptions::Parse(args));
+    EXPECT_EQ(runner.Run(), 0);
+    return ReadText(dir / (name + ".json"));
+}
+
+// Boots into the first level from an empty save.
+std::unique_ptr<restaurant::Runner> BootIntoFirstLevel(const std::filesystem::path& dir, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--headless", "--seconds", "600", "--save-dir", (dir / "save").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(args));
+    runner->Boot();
+    for (int i = 0; i < 600 && SceneObject::FindObjectOfType<GameBoot::Boot>(); ++i) runner->Step();
+    EXPECT_EQ(SceneObject::FindObjectOfType<GameBoot::Boot>(), nullptr) << "start-up finished";
+    return runner;
+}
+
+}  // namespace
+
+TEST(RepeatableRuns, OneSeedAndOneScriptGiveTheSameReportByteForByte) {
+    auto dir = FreshDir("repeat");
+    const std::string first = RunReportText(dir, "run0", {"--seed", "1234"});
+    Json report = Json::parse(first);
+    EXPECT_EQ(report["seed"], 1234);
+    EXPECT_GT(report["customersServed"].get<int>(), 0) << "the runs exercise the customer road";
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(RunReportText(dir, "run" + std::to_string(i), {"--seed", "1234"}), first) << i;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RepeatableRuns, ARunWithoutASeedReportsTheOneItDrewAndThatSeedReplaysIt) {
+    auto dir = FreshDir("drawn");
+    const std::string drawn = RunReportText(dir, "drawn", {});
+    Json report = Json::parse(drawn);
+    ASSERT_TRUE(report.contains("seed"));
+    const std::string seed = std::to_string(report["seed"].get<uint32_t>());
+    EXPECT_EQ(RunReportText(dir, "replay", {"--seed", seed}), drawn);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RepeatableRuns, BadSeedsAreRefused) {
+    for (const char* seed : {"-1", "4294967296", "12x", "", "1.5"})
+        EXPECT_THROW(restaurant::RunOptions::Parse({"--headless", "--seed", seed}), std::invalid_argument) << seed;
+    EXPECT_EQ(*restaurant::RunOptions::Parse({"--headless", "--seed", "4294967295"}).seed, 4294967295u);
+}
+
+TEST(ShippedLevel, PausingAndQuittingReportTheAverageFrameRate) {
+    auto dir = FreshDir("fps");
+    std::ofstream(dir / "pause.txt") << "12.0 pause\n12.5 resume\n";
+    restaurant::Runner runner(restaurant::RunOptions::Parse(
+        {"--headless", "--seconds", "20", "--save-dir", (dir / "save").string(), "--input", (dir / "pause.txt").string()}));
+    EXPECT_EQ(runner.Run(), 0);
+    size_t reports = 0;
+    std::ifstream events(dir / "save" / "event_analytics.jsonl");
+    for (std::string line; std::getline(events, line);) reports += Json::parse(line).dump().find("\"AverageFPS\"") != std::string::npos;
+    EXPECT_EQ(reports, 2u) << "one at the pause, one at the quit";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ShippedLevel, TheInSceneAdvertisingClientStartsWithTheLevelsCamera) {
+    auto dir = FreshDir("inscene");
+    auto runner = BootIntoFirstLevel(dir);
+    runner->Step();
+    auto& ads = dynamic_cast<LocalInSceneAds&>(SdkClients::InSceneAds());
+    EXPECT_EQ(ads.StartedCameras(), (std::vector<std::string>{"Main Camera"}));
+    EXPECT_TRUE(ads.IsInitialized());
+    runner.reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ShippedLevel, ALaterAreaHasASpotPaidByAVideo) {
+    auto dir = FreshDir("video");
+    auto runner = BootIntoFirstLevel(dir);
+    std::vector<BuildableObject*> videoSpots;
+    for (BuildableObject* spot : SceneObject::FindObjectsOfType<BuildableObject>(true))
+        if (spot->IsRvBuild()) videoSpots.push_back(spot);
+    ASSERT_EQ(videoSpots.size(), 1u);
+    BuildableObject& spot = *videoSpots[0];
+    EXPECT_NE(spot.area, Area::StartArea);
+
+    // Standing on it fills the label, plays a video and builds the spot without cash.
+    const double cash = Data::Currency().Cash();
+    spot.OnPlayerEnter();
+    for (int i = 0; i < 60 * 40 && spot.buildLevel == 0; ++i) runner->Step();
+    EXPECT_EQ(spot.buildLevel, 1);
+    EXPECT_EQ(GameRecordData::GroundRVCount(), 1);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), cash);
+    runner.reset();
+    std::filesystem::remove_all(dir);
+}
