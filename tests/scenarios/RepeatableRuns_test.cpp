@@ -71,6 +71,35 @@ TEST(RepeatableRuns, OneSeedAndOneScriptGiveTheSameReportByteForByte) {
     std::filesystem::remove_all(dir);
 }
 
+// The store holds a built counter and table, so customers come at once and draw their needs.
+TEST(RepeatableRuns, FiveRunsFromOneSaveGiveTheSameReport) {
+    auto dir = FreshDir("fromsave");
+    {
+        restaurant::Runner maker(restaurant::RunOptions::Parse(
+            {"--headless", "--seconds", "40", "--seed", "9", "--save-dir", (dir / "made").string(), "--input",
+             RESTAURANT_SOURCE_DIR "/tests/data/inputs/build-counter.txt"}));
+        ASSERT_EQ(maker.Run(), 0);
+    }
+    // Back to the counter to take the customers' cash.
+    std::ofstream(dir / "cash.txt") << "8.0 move 0 1\n11.333 release\n";
+    std::string first;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "copy" + std::to_string(i);
+        std::filesystem::copy(dir / "made", dir / name, std::filesystem::copy_options::recursive);
+        restaurant::Runner runner(restaurant::RunOptions::Parse({"--headless", "--seconds", "90", "--seed", "77", "--save-dir",
+                                                                 (dir / name).string(), "--input", (dir / "cash.txt").string(),
+                                                                 "--report", (dir / (name + ".json")).string()}));
+        ASSERT_EQ(runner.Run(), 0);
+        const std::string text = ReadText(dir / (name + ".json"));
+        if (i == 0) {
+            first = text;
+            EXPECT_GT(Json::parse(first)["customersServed"].get<int>(), 0);
+        }
+        EXPECT_EQ(text, first) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RepeatableRuns, ARunWithoutASeedReportsTheOneItDrewAndThatSeedReplaysIt) {
     auto dir = FreshDir("drawn");
     const std::string drawn = RunReportText(dir, "drawn", {});
