@@ -25,7 +25,8 @@ ServicesSettings ServicesSettings::Load(const std::filesystem::path& file) {
         if (it == doc.end()) return;
         if (!it->is_number()) fail(std::string("\"") + key + "\" must be a number of seconds");
         double value = it->get<double>();
-        if (value < 0 || (!allowZero && value == 0)) fail(std::string("\"") + key + "\" is out of range");
+        // Waits become milliseconds in an integer; a day is longer than any wait the game makes.
+        if (value < 0 || (!allowZero && value == 0) || value > 86400) fail(std::string("\"") + key + "\" is out of range");
         into = value;
     };
     readSeconds("reachabilityTimeoutSeconds", settings.reachabilityTimeoutSeconds, false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/support/LocalTime.h"
 
 #include <chrono>
@@ -185,6 +187,23 @@ TEST_F(TimeCheckTest, PlayTimeCountsOneSecondPerFrameAndCarriesTheRest) {
     EXPECT_EQ(c.GetAppOpenTime(), 60);
     EXPECT_EQ(design->RecentDesignEventIds(), (std::vector<std::string>{"AccmulatedBeat:Star_000"}));
     EXPECT_GE(scaledSeconds, 3);
+}
+
+TEST_F(TimeCheckTest, PlayTimeSaturatesInsteadOfOverflowing) {
+    TimeCheckManager& c = StartClock();
+    c.AppOpenTimeMinutes = std::numeric_limits<int32_t>::max();
+    c.AppOpenTimeSeconds = 59;
+    Frame(1);
+    EXPECT_EQ(c.AppOpenTimeMinutes, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(c.GetAppOpenTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(TimeCheckManager::PlaySeconds(-5, 0), 0) << "a damaged negative counter reads as no play time";
+}
+
+TEST_F(TimeCheckTest, TheCountersRideOnEveryFrameCommit) {
+    TimeCheckManager& c = StartClock();
+    Frame(2.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("AppOpenTimeSecond"), c.AppOpenTimeSeconds) << "stored without a pause or quit";
+    EXPECT_GT(c.AppOpenTimeSeconds, 0);
 }
 
 TEST_F(TimeCheckTest, PauseSavesTheCountersAndResumeRestoresThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/device/Joystick.h"
 #include "game/framework/EventCenter.h"
@@ -25,6 +26,21 @@ TEST(BuildDrain, PerFrameShareRoundsHalvesToEvenThenClampsToCashAndRemainder) {
         EXPECT_DOUBLE_EQ(BuildableObject::DrainStep(c.levelCost, c.dt, c.cash, c.remaining), c.expected)
             << c.levelCost << " x " << c.dt << " cash " << c.cash << " left " << c.remaining;
     }
+}
+
+TEST_F(ProgressionTest, ASavedRemainderOutOfRangeCostsTheLevelPriceAndNeverPays) {
+    // Spot 1 costs 1000 at level 0; -1e308 once paid the player for standing on it.
+    PlayerPrefs::SetString("NULLBuildDataKey1", R"({"CurLevel": 0, "cost": -1e308})");
+    PlayerPrefs::SetInt("BuildCompleteCountData", std::numeric_limits<int>::max());
+    BuildableObject& spot = MakeSpot(1);
+    StartLevel();
+    EXPECT_DOUBLE_EQ(spot.cost, 1000);
+    GiveCash(5000);
+    spot.OnPlayerEnter();
+    for (int frame = 0; frame < 70 && spot.buildLevel == 0; ++frame) app.Tick(1.0f / 60);
+    EXPECT_EQ(spot.buildLevel, 1);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), 4000);
+    EXPECT_EQ(PlayerPrefs::GetInt("BuildCompleteCountData"), std::numeric_limits<int>::max()) << "the count saturates";
 }
 
 TEST_F(ProgressionTest, APoorWalletIsDrainedFrameByFrameAndEveryFrameStoresCashAndCostTogether) {

@@ -37,6 +37,8 @@ TEST(ServicesSettings, BadValuesAreReportedWithTheFileAndTheKey) {
     };
     for (Case c : {Case{R"({"reachabilityTimeoutSeconds": 0})", "reachabilityTimeoutSeconds"},
                    Case{R"({"remoteConfigWaitSeconds": -1})", "remoteConfigWaitSeconds"},
+                   Case{R"({"reachabilityTimeoutSeconds": 1e300})", "reachabilityTimeoutSeconds"},
+                   Case{R"({"remoteConfigWaitSeconds": 1e19})", "remoteConfigWaitSeconds"},
                    Case{R"({"remoteConfigWaitSeconds": "5"})", "remoteConfigWaitSeconds"},
                    Case{R"({"reachabilityUrl": 3})", "reachabilityUrl"}}) {
         std::ofstream(file) << c.json;
