@@ -9,7 +9,10 @@
 
 #include "engine/log/Log.h"
 
-#define STBTT_STATIC
+// The packaged ImGui library links against stb's rectangle packer and TrueType rasteriser instead
+// of carrying its own copies, so both are built here, once, with external linkage.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
