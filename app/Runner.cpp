@@ -1,9 +1,14 @@
 #include "app/Runner.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "app/TypeRegistration.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/data/RunReport.h"
 #include "engine/device/InputScript.h"
@@ -12,6 +17,7 @@
 #include "engine/log/Sinks.h"
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/DesktopFrontend.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/services/SdkClients.h"
@@ -39,8 +45,12 @@ void ScriptCall(const std::string& name, double value) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
-           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n";
+    return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
+           "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
+           "                  [--screenshot FILE] [--probe NAME]...\n"
+           "  Without --headless the game opens a window when a display is present (and runs until it is\n"
+           "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
+           "  adds where a named object was drawn in it to the report.\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -63,7 +73,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i);
+        else if (a == "--seconds") {
+            o.seconds = number(i);
+            o.secondsGiven = true;
+        }
         else if (a == "--frame-time") o.frameTime = static_cast<float>(number(i));
         else if (a == "--save-dir") o.saveDir = value(i);
         else if (a == "--input") o.inputFile = value(i);
@@ -71,6 +84,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--data-dir") o.dataRoot = value(i);
         else if (a == "--scene") o.firstScene = value(i);
         else if (a == "--settings") o.settingsFile = value(i);
+        else if (a == "--screenshot") o.screenshotFile = value(i);
+        else if (a == "--probe") o.probes.push_back(value(i));
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
     if (o.frameTime <= 0) throw std::invalid_argument(std::string("--frame-time must be above 0\n") + Usage());
@@ -81,6 +96,7 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {}
 
 Runner::~Runner() {
     app_.reset();
+    frontend_.reset();
     for (auto& s : sinks_) Log::RemoveSink(std::static_pointer_cast<LogSink>(s));
 }
 
@@ -112,6 +128,7 @@ void Runner::Boot() {
     Application& app = *app_;
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
+    if (frontend_) frontend_->Attach(app, Resources::Current().DataRoot() / "Resources");
 
     std::shared_ptr<PreferenceStore> prefs = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
     app.SetService<PreferenceStore>(prefs);
@@ -122,7 +139,11 @@ void Runner::Boot() {
     app.AddQuitListener([prefs] { prefs->Save(); });
 
     app.GetOrAddService<Joystick>();
-    if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr, ScriptCall);
+    if (options_.inputFile) {
+        std::function<void(float, float)> onTap;
+        if (frontend_) onTap = [this](float x, float y) { frontend_->Tap(*app_, {x, y}); };
+        InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall);
+    }
 
     RegisterTypes();
     SdkClients::Install(app, saveDir_,
@@ -133,17 +154,55 @@ void Runner::Boot() {
 
 bool Runner::Step() {
     Application& app = *app_;
-    double realLimit = options_.realSecondsLimit > 0 ? options_.realSecondsLimit : options_.seconds * 10 + 60;
+    if (frontend_ && !frontend_->PumpEvents(app)) app.RequestQuit();
+    const bool untilClosed = frontend_ && !options_.secondsGiven;
+    const double endless = std::numeric_limits<double>::infinity();
+    const double seconds = untilClosed ? endless : options_.seconds;
+    double realLimit = untilClosed                     ? endless
+                       : options_.realSecondsLimit > 0 ? options_.realSecondsLimit
+                                                       : options_.seconds * 10 + 60;
     const Time& time = app.GetTime();
-    if (app.QuitRequested() || time.time >= options_.seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    if (app.QuitRequested() || time.time >= seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    auto start = std::chrono::steady_clock::now();
     app.Tick(options_.frameTime);
+    if (frontend_) DrawFrame(false);
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
+}
+
+void Runner::DrawFrame(bool keepPixels) {
+    render::DevOverlayStats stats;
+    stats.frameMs = lastFrameMs_;
+    stats.objectCount = SceneObject::AllObjects(false).size();
+    const Time& time = app_->GetTime();
+    stats.counters = {{"frame", std::to_string(time.frameCount)}, {"game seconds", std::to_string(time.time)}};
+    frontend_->Draw(*app_, stats, keepPixels);
+}
+
+void Runner::WriteProbes() {
+    Json probes = Json::object();
+    for (const std::string& name : options_.probes) {
+        SceneObject* object = SceneObject::Find(name);
+        auto rect = object ? frontend_->Locate(*object) : std::nullopt;
+        probes[name] = rect ? Json::array({rect->x0, rect->y0, rect->x1, rect->y1}) : Json();
+    }
+    RunReport::Current().Set("probes", probes);
 }
 
 void Runner::Finish() {
     if (finished_) return;
     finished_ = true;
     Application& app = *app_;
+    if (options_.screenshotFile) {
+        if (!frontend_) {
+            Log::Warning("no window: no screenshot written");
+        } else {
+            DrawFrame(true);
+            if (!frontend_->WriteScreenshot(*options_.screenshotFile))
+                Log::Error("cannot write the screenshot " + options_.screenshotFile->string());
+            if (!options_.probes.empty()) WriteProbes();
+        }
+    }
     app.Quit();
     const Time& time = app.GetTime();
     RunReport& report = RunReport::Current();
@@ -155,8 +214,9 @@ void Runner::Finish() {
 
 int Runner::Run() {
     if (!options_.headless) {
-        Log::Error("only --headless runs are supported");
-        return 2;
+        std::string whyNot;
+        frontend_ = render::DesktopFrontend::TryOpen(whyNot);
+        if (!frontend_) std::fprintf(stderr, "restaurant: %s: running headless\n", whyNot.c_str());
     }
     Boot();
     while (Step()) {

@@ -9,11 +9,16 @@
 
 #include "engine/core/Application.h"
 
+namespace engine::render {
+class DesktopFrontend;
+}
+
 namespace restaurant {
 
 struct RunOptions {
     bool headless = false;
     double seconds = 20;           // game seconds to run before quitting
+    bool secondsGiven = false;     // a window run without --seconds runs until the window closes
     double realSecondsLimit = 0;   // stop after this much real time even if the game is paused (0: 10 x seconds + 60)
     float frameTime = 1.0f / 60.0f;
     std::optional<std::filesystem::path> saveDir;
@@ -23,6 +28,9 @@ struct RunOptions {
     // The outside-service settings and keys; default: Settings/SdkSettings in the resource folder.
     std::optional<std::filesystem::path> settingsFile;
     std::string firstScene;        // empty: the first scene named in data/Scenes/SceneList.json
+    // Window runs: a PNG of the last frame, and objects whose place in it the report gives ("probes").
+    std::optional<std::filesystem::path> screenshotFile;
+    std::vector<std::string> probes;
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.
     static RunOptions Parse(const std::vector<std::string>& args);
@@ -43,16 +51,23 @@ public:
     bool Step();
     // Quits through the normal quit path and writes the report.
     void Finish();
-    // Boot, step until done, finish. Returns the process exit code.
+    // Boot, step until done, finish. Returns the process exit code. Without --headless the game
+    // opens a window when a display is present and runs headless otherwise.
     int Run();
+    // True while the game is shown in a window.
+    bool Windowed() const { return frontend_ != nullptr; }
 
 private:
     std::string FirstScene() const;
+    void DrawFrame(bool keepPixels);
+    void WriteProbes();
 
     RunOptions options_;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::Application> app_;
     std::vector<std::shared_ptr<void>> sinks_;
+    std::unique_ptr<engine::render::DesktopFrontend> frontend_;
+    double lastFrameMs_ = 0;
     bool finished_ = false;
 };
 
