@@ -55,8 +55,10 @@ void RegisterUiTypes() {
     });
     ComponentTypes::Register<Image>("Image", [](Fields<Image>& f) {
         GraphicFields(f);
+        // "type" names the component in data, so the image's type is written "imageType" there.
         f.Field("sprite", &Image::sprite)
             .Field("type", &Image::type)
+            .Field("imageType", &Image::type)
             .Field("fillMethod", &Image::fillMethod)
             .Field("preserveAspect", &Image::preserveAspect)
             .Setter("fillAmount", &Image::SetFillAmount);
