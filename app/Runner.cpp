@@ -18,6 +18,8 @@
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/DesktopFrontend.h"
+#include "engine/render/UiPointer.h"
+#include "engine/ui/UIScreen.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/services/SdkClients.h"
@@ -50,7 +52,7 @@ const char* RunOptions::Usage() {
            "                  [--screenshot FILE] [--probe NAME]...\n"
            "  Without --headless the game opens a window when a display is present (and runs until it is\n"
            "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
-           "  adds where a named object was drawn in it to the report.\n";
+           "  adds where a named object (or a path of names) was drawn in it to the report.\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -140,8 +142,13 @@ void Runner::Boot() {
 
     app.GetOrAddService<Joystick>();
     if (options_.inputFile) {
-        std::function<void(float, float)> onTap;
-        if (frontend_) onTap = [this](float x, float y) { frontend_->Tap(*app_, {x, y}); };
+        // A tap presses the UI as a finger would, with or without a window; script points are from
+        // the bottom left.
+        auto pointer = std::make_shared<render::UiPointer>();
+        std::function<void(float, float)> onTap = [this, pointer](float x, float y) {
+            if (frontend_) frontend_->Tap(*app_, {x, y});
+            else pointer->Tap(*app_, {x, app_->GetOrAddService<UIScreen>().size.y - y});
+        };
         InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall);
     }
 
@@ -182,7 +189,11 @@ void Runner::DrawFrame(bool keepPixels) {
 void Runner::WriteProbes() {
     Json probes = Json::object();
     for (const std::string& name : options_.probes) {
-        SceneObject* object = SceneObject::Find(name);
+        // "Root/child/path": the first active object named Root, then the path below it.
+        size_t slash = name.find('/');
+        SceneObject* object = SceneObject::Find(name.substr(0, slash));
+        if (object && slash != std::string::npos) object = object->FindChild(name.substr(slash + 1));
+        if (object && !object->ActiveInHierarchy()) object = nullptr;
         auto rect = object ? frontend_->Locate(*object) : std::nullopt;
         probes[name] = rect ? Json::array({rect->x0, rect->y0, rect->x1, rect->y1}) : Json();
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
 #include "engine/anim/Visual.h"
@@ -112,13 +114,29 @@ std::optional<DesktopFrontend::ScreenRect> DesktopFrontend::Locate(const SceneOb
     if (auto* rect = object.TryGetComponent<RectTransform>()) {
         Canvas* canvas = object.TryGetComponentInParent<Canvas>();
         if (!canvas) return std::nullopt;
-        bool world = canvas->RootCanvas().renderMode == CanvasRenderMode::WorldSpace;
-        if (world && !scene_.hasCamera) return std::nullopt;
+        Canvas& root = canvas->RootCanvas();
+        const bool world = root.renderMode == CanvasRenderMode::WorldSpace;
+        // A world-space canvas is drawn flat on the screen around its root's projection, sized by
+        // its distance, as the UI pass lays it out.
+        Vec2 anchor;
+        float pixelsPerUnit = 1;
+        const Transform& rootTransform = root.GetTransform();
+        if (world) {
+            const Camera* camera = Camera::Main();
+            if (!camera) return std::nullopt;
+            Vec3 view = camera->WorldToViewportPoint(rootTransform.Position());
+            float halfHeight = camera->orthographic ? camera->orthographicSize
+                                                    : view.z * std::tan(camera->fieldOfView * kDeg2Rad * 0.5f);
+            if (!(view.z > camera->nearClipPlane) || !(halfHeight > 0)) return std::nullopt;
+            anchor = {view.x * w, (1 - view.y) * h};
+            pixelsPerUnit = h / (2 * halfHeight);
+        }
         ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
         for (Vec3 corner : rect->GetWorldCorners()) {
             Vec2 p;
             if (world) {
-                p = project(corner);
+                Vec3 q = Vec3::Scale(rootTransform.InverseTransformPoint(corner), rootTransform.LossyScale());
+                p = {anchor.x + q.x * pixelsPerUnit, anchor.y - q.y * pixelsPerUnit};
             } else {
                 Vec2 s = RectTransform::WorldToScreenPoint(canvas->EventCamera(), corner);
                 p = {s.x, h - s.y};

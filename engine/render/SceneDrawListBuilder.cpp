@@ -94,7 +94,7 @@ void SceneDrawListBuilder::Build(int screenWidth, int screenHeight, SceneDrawLis
 
         if (visual->shadow) {
             float footprint = std::max(visual->size.x * world.scale.x, visual->size.z * world.scale.z);
-            out.shadows.push_back({world.position + Vec3{0, 0.02f, 0}, 0.6f * footprint});
+            out.shadows.push_back({world.position + Vec3{0, 0.02f, 0}, 0.8f * footprint});
         }
     }
 }
