@@ -223,12 +223,15 @@ void Runner::Finish() {
     if (options_.reportFile) report.Write(*options_.reportFile);
 }
 
+bool Runner::OpenWindow() {
+    std::string whyNot;
+    frontend_ = render::DesktopFrontend::TryOpen(whyNot);
+    if (!frontend_) std::fprintf(stderr, "restaurant: %s: running headless\n", whyNot.c_str());
+    return frontend_ != nullptr;
+}
+
 int Runner::Run() {
-    if (!options_.headless) {
-        std::string whyNot;
-        frontend_ = render::DesktopFrontend::TryOpen(whyNot);
-        if (!frontend_) std::fprintf(stderr, "restaurant: %s: running headless\n", whyNot.c_str());
-    }
+    if (!options_.headless) OpenWindow();
     Boot();
     while (Step()) {
     }

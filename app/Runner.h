@@ -45,6 +45,8 @@ public:
     engine::Application& App() { return *app_; }
     const std::filesystem::path& SaveDir() const { return saveDir_; }
 
+    // Opens the game's window, before Boot; false (and says why on stderr) when there is no display.
+    bool OpenWindow();
     // Sets up the services and loads the first scene.
     void Boot();
     // Runs one frame; false once the run is over.
