@@ -20,6 +20,8 @@
 #include "engine/render/DesktopFrontend.h"
 #include "engine/render/UiPointer.h"
 #include "engine/ui/UIScreen.h"
+#include "engine/render/UiPointer.h"
+#include "engine/ui/UIScreen.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/services/SdkClients.h"
