@@ -170,7 +170,7 @@ protected:
 // camera's projection gives for them.
 TEST_F(WindowRun, TheLooksLieWhereTheCameraProjectsTheirObjects) {
     fs::path shot = dir_ / "road.png";
-    Json report = RunWindowed("road", 18, kScript, {"Player", kCounter, "Customer_EatIn"}, shot);
+    Json report = RunWindowed("road", 21, kScript, {"Player", kCounter, "Customer_EatIn"}, shot);
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(shot);
     ASSERT_TRUE(image) << "the screenshot is a PNG";
