@@ -119,8 +119,10 @@ protected:
     Json RunWindowed(const std::string& name, double seconds, const std::string& script,
                      const std::vector<std::string>& probes, const fs::path& shot) {
         fs::path report = dir_ / (name + ".json");
-        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' '" RESTAURANT_EXE
-                              "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
+        // Parallel test processes start their searches for a free display number apart, so two
+        // servers do not race for one.
+        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
+                              " -s '-screen 0 1280x720x24' '" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
                               "' --data-dir '" + data_.string() + "' --report '" + report.string() + "'";
         if (!script.empty()) command += " --input '" + script + "'";
         if (!shot.empty()) command += " --screenshot '" + shot.string() + "'";
