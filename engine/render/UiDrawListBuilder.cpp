@@ -50,9 +50,9 @@ public:
         if (space_ != Space::World) return;
         // World-space canvases face the camera: the root's position is projected and everything
         // below it is laid out flat on the screen around it, sized by its distance.
-        root_ = &root.GetTransform();
+        const Transform& t = root.GetTransform();
         if (!mainCamera) return;
-        Vec3 view = mainCamera->WorldToViewportPoint(root_->Position());
+        Vec3 view = mainCamera->WorldToViewportPoint(t.Position());
         if (!(view.z > mainCamera->nearClipPlane) || !(view.z < mainCamera->farClipPlane)) return;
         anchor_ = {view.x * screen.x, (1 - view.y) * screen.y};
         float halfHeight = mainCamera->orthographic
@@ -60,7 +60,8 @@ public:
                                : view.z * std::tan(mainCamera->fieldOfView * kDeg2Rad * 0.5f);
         if (!(halfHeight > 0)) return;
         pixelsPerUnit_ = screen.y / (2 * halfHeight);
-        rootScale_ = root_->LossyScale();
+        rootPosition_ = t.Position();
+        rootRotation_ = t.Rotation();
         visible_ = true;
     }
 
@@ -79,7 +80,9 @@ public:
                 return true;
             }
             case Space::World: {
-                Vec3 q = Vec3::Scale(root_->InverseTransformPoint(world), rootScale_);
+                // The offset from the root in the root's own axes, scale kept: a canvas scaled to 0
+                // (a bubble popping in) shrinks to its point instead of dividing by zero.
+                Vec3 q = rootRotation_.Inverse() * (world - rootPosition_);
                 out = {anchor_.x + q.x * pixelsPerUnit_, anchor_.y - q.y * pixelsPerUnit_};
                 return true;
             }
@@ -91,8 +94,8 @@ private:
     Space space_;
     Vec2 screen_;
     const ICanvasCamera* camera_ = nullptr;
-    const Transform* root_ = nullptr;
-    Vec3 rootScale_{1, 1, 1};
+    Vec3 rootPosition_{};
+    Quat rootRotation_{};
     Vec2 anchor_{};
     float pixelsPerUnit_ = 1;
     bool visible_ = false;

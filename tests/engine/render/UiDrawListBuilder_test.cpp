@@ -259,6 +259,18 @@ TEST_F(UiDrawListTest, WorldSpaceTextStandsOverItsPointAndShrinksWithDistance) {
     EXPECT_TRUE(Build(800, 600).vertices.empty()) << "behind the camera";
 }
 
+TEST_F(UiDrawListTest, AWorldCanvasScaledToNothingStaysAtItsPoint) {
+    // A bubble pops in from scale 0.
+    MakeMainCamera(800, 600);
+    Text& label = MakeWorldLabel({0, 0, 10}, "12");
+    AddImage(label.Owner());
+    label.Owner().Parent()->GetTransform().SetLocalScale({0, 0, 0});
+    for (const Vertex2D& v : Build(800, 600).vertices) {
+        EXPECT_FLOAT_EQ(v.x, 400);
+        EXPECT_FLOAT_EQ(v.y, 300);
+    }
+}
+
 TEST_F(UiDrawListTest, WorldSpaceCanvasesDrawUnderTheScreenUi) {
     MakeMainCamera(800, 600);
     Canvas& hud = MakeCanvas("HUD", -5);
