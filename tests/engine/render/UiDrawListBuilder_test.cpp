@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIParticleBurst.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -284,4 +285,33 @@ TEST_F(UiDrawListTest, WorldSpaceCanvasesDrawUnderTheScreenUi) {
     EXPECT_EQ(list.vertices[0].rgba, PackColor({0, 0, 1, 1})) << "far labels under near ones";
     EXPECT_EQ(list.vertices[4].rgba, PackColor({0, 1, 0, 1}));
     EXPECT_EQ(list.vertices[8].rgba, PackColor({1, 0, 0, 1}));
+}
+
+TEST_F(UiDrawListTest, FlyingParticlesAreSmallImagesAtTheirPositions) {
+    Canvas& canvas = MakeCanvas("HUD");
+    SceneObject& source = MakeRect("Source", canvas.Owner(), {0, 0}, {0, 0}, {100, 100}, {10, 10});
+    SceneObject& target = MakeRect("Target", canvas.Owner(), {0, 0}, {0, 0}, {700, 500}, {10, 10});
+    SceneObject& emitter = MakeRect("Burst", canvas.Owner(), {0, 0}, {0, 0}, {100, 100}, {20, 20});
+    auto& burst = emitter.AddComponent<UIParticleBurst>();
+    burst.sprite = "Icons/Icon_Money";
+    burst.emitInterval = 0.05f;
+    burst.Play(4, &source, &target);
+    for (int i = 0; i < 6; ++i) app.Tick(0.02f);  // some particles out, none landed
+
+    DrawList2D list = Build(800, 600);
+    std::vector<Vec2> flying;
+    for (const auto& p : burst.Particles())
+        if (p.emitted && !p.landed) flying.push_back({p.position.x, 600 - p.position.y});
+    ASSERT_FALSE(flying.empty());
+    ASSERT_LT(flying.size(), 4u);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, TextureKind::Image);
+    EXPECT_EQ(list.commands[0].imagePath, "Icons/Icon_Money");
+    ASSERT_EQ(list.vertices.size(), 4 * flying.size()) << "one quad per particle in the air";
+    for (size_t i = 0; i < flying.size(); ++i) {
+        const Vertex2D* q = &list.vertices[4 * i];
+        EXPECT_NEAR((q[0].x + q[2].x) * 0.5f, flying[i].x, 1e-3);
+        EXPECT_NEAR((q[0].y + q[2].y) * 0.5f, flying[i].y, 1e-3);
+        EXPECT_NEAR(q[2].x - q[0].x, 20, 1e-3) << "the size of the burst's rect";
+    }
 }
