@@ -36,7 +36,10 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::TryOpen(std::string& whyNot, i
 DesktopFrontend::~DesktopFrontend() {
     overlay_.Shutdown();
     gl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    window_.reset();
+    // Everything SDL opened on the way (the desktop bus connection among it) is let go here; the
+    // speakers belong to the application and are closed before the window goes.
+    SDL_Quit();
 }
 
 int DesktopFrontend::Width() const { return window_->Width(); }

@@ -121,7 +121,9 @@ protected:
         fs::path report = dir_ / (name + ".json");
         // Parallel test processes start their searches for a free display number apart, so two
         // servers do not race for one.
-        std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
+        // Under the sanitizers, the desktop bus and GL driver libraries SDL loads keep allocations
+        // until exit, out of the game's reach; the game's own code is leak-checked by its headless runs.
+        std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
                               " -s '-screen 0 1280x720x24' '" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
                               "' --data-dir '" + data_.string() + "' --report '" + report.string() + "'";
         if (!script.empty()) command += " --input '" + script + "'";
