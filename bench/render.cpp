@@ -60,7 +60,8 @@ void BM_SceneAndUiDrawLists(benchmark::State& state) {
     state.counters["uiQuads"] = static_cast<double>(ui.indices.size() / 6);
     state.counters["objects"] = static_cast<double>(engine::SceneObject::AllObjects(false).size());
 }
-BENCHMARK(BM_SceneAndUiDrawLists)->Unit(benchmark::kMicrosecond);
+// Fixed iterations: each run of a benchmark plays the ten minutes first.
+BENCHMARK(BM_SceneAndUiDrawLists)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_SceneDrawListOnly(benchmark::State& state) {
     auto runner = BusyLevel("scene", false);
@@ -72,7 +73,7 @@ void BM_SceneDrawListOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.meshes.data());
     }
 }
-BENCHMARK(BM_SceneDrawListOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneDrawListOnly)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // One windowed frame: the simulation's tick, then everything the window draws, then the swap.
 void BM_WindowFrame(benchmark::State& state) {
@@ -84,7 +85,7 @@ void BM_WindowFrame(benchmark::State& state) {
     DressEveryObject();
     for (auto _ : state) benchmark::DoNotOptimize(runner->Step());
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
