@@ -138,7 +138,7 @@ std::optional<DesktopFrontend::ScreenRect> DesktopFrontend::Locate(const SceneOb
         for (Vec3 corner : rect->GetWorldCorners()) {
             Vec2 p;
             if (world) {
-                Vec3 q = Vec3::Scale(rootTransform.InverseTransformPoint(corner), rootTransform.LossyScale());
+                Vec3 q = rootTransform.Rotation().Inverse() * (corner - rootTransform.Position());
                 p = {anchor.x + q.x * pixelsPerUnit, anchor.y - q.y * pixelsPerUnit};
             } else {
                 Vec2 s = RectTransform::WorldToScreenPoint(canvas->EventCamera(), corner);
