@@ -1,13 +1,18 @@
 #include "app/Runner.h"
 
+#include <chrono>
 #include <csignal>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
 #include "app/TypeRegistration.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "engine/data/RunReport.h"
 #include "engine/device/HttpClient.h"
@@ -18,6 +23,9 @@
 #include "engine/prefs/SaveFolder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/core/FileText.h"
+#include "engine/render/DesktopFrontend.h"
+#include "engine/render/UiPointer.h"
+#include "engine/ui/UIScreen.h"
 #include "game/framework/BootFlow.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
@@ -59,9 +67,12 @@ uint32_t SeedValue(const std::string& option, const std::string& text) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-    return "usage: restaurant --headless [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
+    return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
            "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
-           "                  [--seed N]\n";
+           "                  [--seed N] [--screenshot FILE] [--probe NAME]...\n"
+           "  Without --headless the game opens a window when a display is present (and runs until it is\n"
+           "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
+           "  adds where a named object (or a path of names) was drawn in it to the report.\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -84,7 +95,10 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i);
+        else if (a == "--seconds") {
+            o.seconds = number(i);
+            o.secondsGiven = true;
+        }
         else if (a == "--frame-time") o.frameTime = static_cast<float>(number(i));
         else if (a == "--save-dir") o.saveDir = value(i);
         else if (a == "--input") o.inputFile = value(i);
@@ -93,6 +107,8 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--scene") o.firstScene = value(i);
         else if (a == "--settings") o.settingsFile = value(i);
         else if (a == "--seed") o.seed = SeedValue(args[i], value(i));
+        else if (a == "--screenshot") o.screenshotFile = value(i);
+        else if (a == "--probe") o.probes.push_back(value(i));
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
     // Below a tenth of a millisecond a run of game minutes takes billions of frames.
@@ -105,6 +121,7 @@ Runner::Runner(RunOptions options) : options_(std::move(options)) {}
 
 Runner::~Runner() {
     app_.reset();
+    frontend_.reset();
     for (auto& s : sinks_) Log::RemoveSink(std::static_pointer_cast<LogSink>(s));
 }
 
@@ -139,6 +156,7 @@ void Runner::Boot() {
     Random::Current().Seed(options_.seed ? *options_.seed : std::random_device{}());
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
+    if (frontend_) frontend_->Attach(app, Resources::Current().DataRoot() / "Resources");
 
     auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
     // Playing on from an empty store would show a new game in place of the player's save.
@@ -153,7 +171,16 @@ void Runner::Boot() {
 
     app.GetOrAddService<HttpLockstep>();
     app.GetOrAddService<Joystick>();
-    if (options_.inputFile) InputScript::Load(*options_.inputFile).Attach(app, nullptr, ScriptCall);
+    if (options_.inputFile) {
+        // A tap presses the UI as a finger would, with or without a window; script points are from
+        // the bottom left.
+        auto pointer = std::make_shared<render::UiPointer>();
+        std::function<void(float, float)> onTap = [this, pointer](float x, float y) {
+            if (frontend_) frontend_->Tap(*app_, {x, y});
+            else pointer->Tap(*app_, {x, app_->GetOrAddService<UIScreen>().size.y - y});
+        };
+        InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall);
+    }
 
     RegisterTypes();
     SdkClients::Install(app, saveDir_,
@@ -164,22 +191,64 @@ void Runner::Boot() {
 
 bool Runner::Step() {
     Application& app = *app_;
-    double realLimit = options_.realSecondsLimit > 0 ? options_.realSecondsLimit : options_.seconds * 10 + 60;
+    if (frontend_ && !frontend_->PumpEvents(app)) app.RequestQuit();
+    const bool untilClosed = frontend_ && !options_.secondsGiven;
+    const double endless = std::numeric_limits<double>::infinity();
+    const double seconds = untilClosed ? endless : options_.seconds;
+    double realLimit = untilClosed                     ? endless
+                       : options_.realSecondsLimit > 0 ? options_.realSecondsLimit
+                                                       : options_.seconds * 10 + 60;
     const Time& time = app.GetTime();
     if (g_stopSignal != 0) {
         Log::Info("restaurant: stopped by signal " + std::to_string(g_stopSignal) + "; quitting and saving");
         return false;
     }
     if (const auto* boot = app.TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) return false;
-    if (app.QuitRequested() || time.time >= options_.seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    if (app.QuitRequested() || time.time >= seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    auto start = std::chrono::steady_clock::now();
     app.Tick(options_.frameTime);
+    if (frontend_) DrawFrame(false);
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
+}
+
+void Runner::DrawFrame(bool keepPixels) {
+    render::DevOverlayStats stats;
+    stats.frameMs = lastFrameMs_;
+    stats.objectCount = SceneObject::AllObjects(false).size();
+    const Time& time = app_->GetTime();
+    stats.counters = {{"frame", std::to_string(time.frameCount)}, {"game seconds", std::to_string(time.time)}};
+    frontend_->Draw(*app_, stats, keepPixels);
+}
+
+void Runner::WriteProbes() {
+    Json probes = Json::object();
+    for (const std::string& name : options_.probes) {
+        // "Root/child/path": the first active object named Root, then the path below it.
+        size_t slash = name.find('/');
+        SceneObject* object = SceneObject::Find(name.substr(0, slash));
+        if (object && slash != std::string::npos) object = object->FindChild(name.substr(slash + 1));
+        if (object && !object->ActiveInHierarchy()) object = nullptr;
+        auto rect = object ? frontend_->Locate(*object) : std::nullopt;
+        probes[name] = rect ? Json::array({rect->x0, rect->y0, rect->x1, rect->y1}) : Json();
+    }
+    RunReport::Current().Set("probes", probes);
 }
 
 void Runner::Finish() {
     if (finished_) return;
     finished_ = true;
     Application& app = *app_;
+    if (options_.screenshotFile) {
+        if (!frontend_) {
+            Log::Warning("no window: no screenshot written");
+        } else {
+            DrawFrame(true);
+            if (!frontend_->WriteScreenshot(*options_.screenshotFile))
+                Log::Error("cannot write the screenshot " + options_.screenshotFile->string());
+            if (!options_.probes.empty()) WriteProbes();
+        }
+    }
     app.Quit();
     const Time& time = app.GetTime();
     RunReport& report = RunReport::Current();
@@ -190,11 +259,15 @@ void Runner::Finish() {
     if (options_.reportFile && !report.Write(*options_.reportFile)) reportFailed_ = true;
 }
 
+bool Runner::OpenWindow() {
+    std::string whyNot;
+    frontend_ = render::DesktopFrontend::TryOpen(whyNot);
+    if (!frontend_) std::fprintf(stderr, "restaurant: %s: running headless\n", whyNot.c_str());
+    return frontend_ != nullptr;
+}
+
 int Runner::Run() {
-    if (!options_.headless) {
-        Log::Error("only --headless runs are supported");
-        return 2;
-    }
+    if (!options_.headless) OpenWindow();
     struct sigaction stop {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);

@@ -11,11 +11,16 @@
 
 #include "engine/core/Application.h"
 
+namespace engine::render {
+class DesktopFrontend;
+}
+
 namespace restaurant {
 
 struct RunOptions {
     bool headless = false;
     double seconds = 20;           // game seconds to run before quitting
+    bool secondsGiven = false;     // a window run without --seconds runs until the window closes
     double realSecondsLimit = 0;   // stop after this much real time even if the game is paused (0: 10 x seconds + 60)
     float frameTime = 1.0f / 60.0f;
     std::optional<std::filesystem::path> saveDir;
@@ -27,6 +32,9 @@ struct RunOptions {
     // The random source's seed; none: one draw of the device's entropy, written in the report.
     std::optional<uint32_t> seed;
     std::string firstScene;        // empty: the first scene named in data/Scenes/SceneList.json
+    // Window runs: a PNG of the last frame, and objects whose place in it the report gives ("probes").
+    std::optional<std::filesystem::path> screenshotFile;
+    std::vector<std::string> probes;
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.
     static RunOptions Parse(const std::vector<std::string>& args);
@@ -47,6 +55,8 @@ public:
     engine::Application& App() { return *app_; }
     const std::filesystem::path& SaveDir() const { return saveDir_; }
 
+    // Opens the game's window, before Boot; false (and says why on stderr) when there is no display.
+    bool OpenWindow();
     // Sets up the services and loads the first scene.
     void Boot();
     // Runs one frame; false once the run is over.
@@ -55,16 +65,23 @@ public:
     void Finish();
     // Boot, step until done, finish. Returns the process exit code: 0, 3 when a start-up step failed
     // (logged with its name), 4 when the report could not be written (logged with its path).
-    // SIGTERM, SIGINT and SIGHUP end the run through the quit path.
+    // SIGTERM, SIGINT and SIGHUP end the run through the quit path. Without --headless the game
+    // opens a window when a display is present and runs headless otherwise.
     int Run();
+    // True while the game is shown in a window.
+    bool Windowed() const { return frontend_ != nullptr; }
 
 private:
     std::string FirstScene() const;
+    void DrawFrame(bool keepPixels);
+    void WriteProbes();
 
     RunOptions options_;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::Application> app_;
     std::vector<std::shared_ptr<void>> sinks_;
+    std::unique_ptr<engine::render::DesktopFrontend> frontend_;
+    double lastFrameMs_ = 0;
     bool finished_ = false;
     bool reportFailed_ = false;
 };

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the game headless. Extra arguments go to the game, e.g.
-#   tools/run.sh --seconds 60 --save-dir /tmp/save --report /tmp/report.json
+# Sets up, builds and runs the game in a window (headless when there is no display). Extra
+# arguments go to the game, e.g.
+#   tools/run.sh --save-dir /tmp/save
+#   tools/run.sh --headless --seconds 60 --report /tmp/report.json
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,8 +10,4 @@ bash tools/setup.sh
 cmake --preset default -DRESTAURANT_WERROR=ON > /dev/null
 cmake --build --preset default -j "$(nproc)" --target restaurant
 
-args=("$@")
-if [ ${#args[@]} -eq 0 ]; then
-  args=(--headless --seconds 20)
-fi
-exec ./build/default/app/restaurant "${args[@]}"
+exec ./build/default/app/restaurant "$@"

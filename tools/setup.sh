@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libsqlite3-dev librecast-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libepoxy-dev libimgui-dev libstb-dev fonts-wqy-microhei
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -5,7 +5,7 @@
 //   0.5  move 0 1        joystick pushed straight up (forward, +Z in the world), length <= 1
 //   2.0  move -0.7 0.7   up and to the left
 //   3.5  release         joystick let go
-//   4.0  tap 540 960     a tap at a screen point in pixels
+//   4.0  tap 540 960     a tap at a screen point in pixels from the bottom left, through the UI
 //   9.0  pause           the application goes to the background
 //   9.5  resume          and comes back
 //   8.0  call cash 200   a named hook of the program running the script, with one number

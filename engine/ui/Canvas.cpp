@@ -11,6 +11,8 @@ namespace engine {
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
 
+bool Canvas::IsWorldSpace() { return RootCanvas().renderMode == CanvasRenderMode::WorldSpace; }
+
 Canvas& Canvas::RootCanvas() {
     Canvas* root = this;
     while (Canvas* up = root->ParentCanvas()) root = up;
@@ -25,6 +27,7 @@ const ICanvasCamera* Canvas::EventCamera() {
 
 float Canvas::ScaleFactor() {
     Canvas& root = RootCanvas();
+    if (root.renderMode == CanvasRenderMode::WorldSpace) return 1;
     if (root.scaleMode == CanvasScaleMode::ConstantPixelSize || root.referenceResolution.x <= 0 ||
         root.referenceResolution.y <= 0)
         return root.scaleFactor;
@@ -53,6 +56,7 @@ bool Canvas::IsDrawn() const {
 }
 
 void Canvas::DriveRootRect(RectTransform& rect) {
+    if (renderMode == CanvasRenderMode::WorldSpace) return;
     float scale = ScaleFactor();
     if (!(scale > 0)) scale = 1;
     Vec2 screen = UIScreen::Current().size;

@@ -2,7 +2,10 @@
 // The root of a tree of UI objects. A root canvas (one with no canvas above it) fills the screen:
 // it drives its own rect transform to the screen size divided by its scale factor and places it
 // either on the screen plane (overlay: world units are screen pixels) or facing the bound camera
-// at `planeDistance` (camera mode). A nested canvas is laid out like any rect transform; with
+// at `planeDistance` (camera mode). A world-space root canvas sits on a world object instead (a
+// label over a station, a bar over a character): its Transform is its own, its rect is its size
+// delta, and it is drawn facing the main camera at its position; the pointer does not hit it.
+// A nested canvas is laid out like any rect transform; with
 // `overrideSorting` it draws with its own sorting order, else with its parent's.
 //
 // A disabled canvas hides (and stops raycasts to) everything below it, nested canvases included;
@@ -18,7 +21,7 @@ namespace engine {
 class ICanvasCamera;
 class RectTransform;
 
-enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
@@ -43,6 +46,8 @@ public:
     const std::shared_ptr<ICanvasCamera>& WorldCamera() const { return worldCamera_; }
 
     bool IsRootCanvas() const;
+    // The root canvas is in world space.
+    bool IsWorldSpace();
     Canvas& RootCanvas();
     // The camera that maps screen points for this canvas's objects: the root's camera in camera
     // mode, null for overlay.
@@ -54,7 +59,7 @@ public:
     // Enabled, active in the hierarchy, and every canvas above it enabled.
     bool IsDrawn() const;
 
-    // Called by the root's rect transform layout.
+    // Called by the root's rect transform layout; leaves a world-space root as it is.
     void DriveRootRect(RectTransform& rect);
 
 private:

@@ -62,7 +62,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
     std::vector<DrawGroup> groups;
     for (SceneObject* o : SceneObject::AllObjects(false)) {
         Canvas* c = o->TryGetComponent<Canvas>();
-        if (!c || !StartsOwnGroup(*c) || !c->IsDrawn()) continue;
+        // World-space labels sit in the scene; a press on them belongs to the joystick.
+        if (!c || !StartsOwnGroup(*c) || !c->IsDrawn() || c->IsWorldSpace()) continue;
         bool overlay = c->RootCanvas().renderMode == CanvasRenderMode::ScreenSpaceOverlay ||
                        !c->RootCanvas().WorldCamera();
         groups.push_back({c, overlay, c->sortingOrder, groups.size()});

@@ -21,8 +21,8 @@ public:
     static EventSystem& Current();
 
     // Every raycast-target graphic under the point, topmost first. Skipped: inactive objects,
-    // disabled graphics, graphics under a disabled canvas, and graphics below a canvas group that
-    // does not block raycasts. Screen points are pixels from the bottom-left corner.
+    // disabled graphics, graphics under a disabled canvas or a world-space one, and graphics below a
+    // canvas group that does not block raycasts. Screen points are pixels from the bottom-left corner.
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
 
     // Delivers a click to the topmost hit; returns the object whose handler took it, or null.

@@ -22,11 +22,19 @@ void GraphicFields(Fields<T>& f) {
 
 void RegisterUiTypes() {
     Enums::Register<CanvasRenderMode>(
-        {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera}});
+        {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera},
+         {"WorldSpace", CanvasRenderMode::WorldSpace}});
     Enums::Register<CanvasScaleMode>(
         {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
     Enums::Register<ImageType>({{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
                                 {"Filled", ImageType::Filled}});
+    Enums::Register<ImageFillMethod>({{"Horizontal", ImageFillMethod::Horizontal}, {"Vertical", ImageFillMethod::Vertical},
+                                      {"Radial360", ImageFillMethod::Radial360}});
+    Enums::Register<TextAlignment>({{"UpperLeft", TextAlignment::UpperLeft}, {"UpperCenter", TextAlignment::UpperCenter},
+                                    {"UpperRight", TextAlignment::UpperRight}, {"MiddleLeft", TextAlignment::MiddleLeft},
+                                    {"MiddleCenter", TextAlignment::MiddleCenter}, {"MiddleRight", TextAlignment::MiddleRight},
+                                    {"LowerLeft", TextAlignment::LowerLeft}, {"LowerCenter", TextAlignment::LowerCenter},
+                                    {"LowerRight", TextAlignment::LowerRight}});
 
     ComponentTypes::Register<Canvas>("Canvas", [](Fields<Canvas>& f) {
         f.Field("renderMode", &Canvas::renderMode)
@@ -47,11 +55,20 @@ void RegisterUiTypes() {
     });
     ComponentTypes::Register<Image>("Image", [](Fields<Image>& f) {
         GraphicFields(f);
-        f.Field("sprite", &Image::sprite).Field("type", &Image::type).Setter("fillAmount", &Image::SetFillAmount);
+        // "type" names the component in data, so the image's type is written "imageType" there.
+        f.Field("sprite", &Image::sprite)
+            .Field("type", &Image::type)
+            .Field("imageType", &Image::type)
+            .Field("fillMethod", &Image::fillMethod)
+            .Field("preserveAspect", &Image::preserveAspect)
+            .Setter("fillAmount", &Image::SetFillAmount);
     });
     ComponentTypes::Register<Text>("Text", [](Fields<Text>& f) {
         GraphicFields(f);
-        f.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("font", &Text::font);
+        f.Field("text", &Text::text)
+            .Field("fontSize", &Text::fontSize)
+            .Field("font", &Text::font)
+            .Field("alignment", &Text::alignment);
     });
     ComponentTypes::Register<Button>("Button", [](Fields<Button>& f) { f.Field("interactable", &Selectable::interactable); });
     ComponentTypes::Register<Toggle>("Toggle", [](Fields<Toggle>& f) {
@@ -59,6 +76,7 @@ void RegisterUiTypes() {
     });
     ComponentTypes::Register<Slider>("Slider", [](Fields<Slider>& f) {
         f.Field("interactable", &Selectable::interactable)
+            .Field("fillRect", &Slider::fillRect)
             .Setter("wholeNumbers", &Slider::SetWholeNumbers)
             .Setter("value", &Slider::SetValueWithoutNotify)
             .Custom("range", [](const Json& j, Slider& s, ReadContext&) {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTypes.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/AutoDestory.h"
 #include "game/framework/AutoRotate.h"
@@ -26,6 +27,7 @@
 #include "game/framework/UIManager.h"
 #include "game/services/GAPointManager.h"
 #include "game/ui/SettingCell_UI.h"
+#include "game/ui/SettingButton.h"
 #include "game/ui/SettingPanel.h"
 
 namespace {
@@ -42,11 +44,9 @@ void RegisterFrameworkTypes() {
     using engine::ComponentTypes;
     using engine::Enums;
 
-    RegisterIfMissing<engine::Canvas>("Canvas");
-    RegisterIfMissing<engine::CanvasGroup>("CanvasGroup");
-    RegisterIfMissing<engine::RectTransform>("RectTransform");
-    RegisterIfMissing<engine::Button>("Button");
-    RegisterIfMissing<engine::Toggle>("Toggle");
+    // The dialog templates set the UI's fields (layouts, colours, texts), so a bare registration of
+    // the UI types would not do.
+    if (!ComponentTypes::Has("Canvas")) engine::RegisterUiTypes();
     RegisterIfMissing<engine::Camera>("Camera");
     RegisterIfMissing<engine::AudioSource>("AudioSource");
     RegisterIfMissing<GAPointManager>("GAPointManager");
@@ -65,6 +65,7 @@ void RegisterFrameworkTypes() {
     ComponentTypes::Register<GameManager>("GameManager");
     ComponentTypes::Register<SettingPanel>("SettingPanel");
     ComponentTypes::Register<SettingCell_UI>("SettingCell_UI");
+    ComponentTypes::Register<SettingButton>("SettingButton");
     ComponentTypes::Register<PromptPop>("PromptPop");
     ComponentTypes::Register<UIObjectBurst>("UIObjectBurst");
     ComponentTypes::Register<PopObject>("PopObject");

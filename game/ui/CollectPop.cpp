@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/camera/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,24 @@
 #include "game/framework/ResourceManager.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/Utilities.h"
+
+namespace {
+
+// Where a pop on an overlay canvas starts: over the point of the gain as the main camera shows it.
+// Without a camera (or on another kind of canvas) it starts at its layer's origin.
+engine::Vec3 RiseStart(const engine::Transform& moving, engine::Vec3 world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Canvas* canvas = moving.Owner().TryGetComponentInParent<engine::Canvas>();
+    if (!camera || !canvas || canvas->EventCamera() || canvas->IsWorldSpace()) return {};
+    engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    if (!(screen.z > 0)) return {};
+    // On an overlay canvas world units are screen pixels.
+    const engine::Transform* parent = moving.Parent();
+    engine::Vec3 local = parent ? parent->InverseTransformPoint({screen.x, screen.y, 0}) : engine::Vec3{screen.x, screen.y, 0};
+    return {local.x, local.y, 0};
+}
+
+}  // namespace
 
 CollectPop& CollectPop::Create(const std::string& name, engine::Vec3 position, double value) {
     return Create(name, position, FormatValue(value));
@@ -63,7 +82,8 @@ void CollectPop::Play() {
         originScale = moving.LocalScale();
     }
     engine::TweenManager::Current().Kill(moving.Owner());
-    moving.SetLocalPosition({});
+    engine::Vec3 start = RiseStart(moving, spawnPos);
+    moving.SetLocalPosition(start);
     if (auto* group = canvasGroup.Get()) {
         group->alpha = 1;
         engine::Ref<engine::CanvasGroup> fading(group);
@@ -77,7 +97,7 @@ void CollectPop::Play() {
     moving.SetLocalScale({});
     engine::Tween::LocalScale(moving, originScale, 0.3f).SetEase(engine::Ease::OutBack);
     engine::Ref<CollectPop> self(this);
-    engine::Tween::LocalMoveY(moving, RiseHeight, RiseTime).SetEase(engine::Ease::Linear).OnComplete([self] {
+    engine::Tween::LocalMoveY(moving, start.y + RiseHeight, RiseTime).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (self) self->Recycle();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The floating gain pop: a plus sign and an amount rising from the point where something was
-// collected. Made from "Prefabs/CollectPops/" + name through the pool; it grows in, rises for 1.3 s
-// while it fades and then goes back to the pool.
+// collected. Made from "Prefabs/CollectPops/" + name through the pool; it grows in over the point of
+// the gain as the main camera shows it, rises for 1.3 s while it fades and then goes back to the pool.
 #include <string>
 
 #include "engine/core/Math.h"

@@ -1,0 +1,247 @@
+// The windowed game under a virtual X display on software OpenGL, started as a player starts it.
+// The runs use a copy of the game's data whose player, customers and counter wear looks of the
+// test's own colours and whose first cost label has a text, so the checks do not depend on the
+// shipped palette. Skipped when xvfb-run is missing or no GL 3.3 context opens.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "engine/render/ImageFile.h"
+
+using engine::Json;
+using engine::render::Image;
+using engine::render::ImageFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kScript = RESTAURANT_SOURCE_DIR "/tests/data/inputs/build-counter.txt";
+const char* const kCounter = "SceneProps/StartArea/Build_1131";
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+Json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return Json::parse(in);
+}
+
+void WriteJson(const fs::path& file, const Json& doc) { std::ofstream(file) << doc.dump(1); }
+
+Json& ChildNamed(Json& node, const std::string& name) {
+    for (Json& c : node["children"])
+        if (c.value("name", "") == name) return c;
+    throw std::runtime_error("no child " + name);
+}
+
+Json& AtPath(Json& node, const std::string& path) {
+    Json* at = &node;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) at = &ChildNamed(*at, part);
+    return *at;
+}
+
+// Takes every look off a template's tree, so only the test's own are drawn.
+void StripVisuals(Json& node) {
+    if (node.contains("components")) {
+        Json kept = Json::array();
+        for (Json& c : node["components"])
+            if (c.value("type", "") != "Visual") kept.push_back(c);
+        node["components"] = kept;
+    }
+    if (node.contains("children"))
+        for (Json& c : node["children"]) StripVisuals(c);
+}
+
+void Wear(const fs::path& templateFile, const std::string& part, Json visual) {
+    Json doc = ReadJson(templateFile);
+    StripVisuals(doc);
+    visual["type"] = "Visual";
+    AtPath(doc, part)["components"].push_back(visual);
+    WriteJson(templateFile, doc);
+}
+
+class WindowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        dir_ = fs::temp_directory_path() / ("restaurant-window-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        MakeLooks();
+    }
+    void TearDown() override {
+        if (!dir_.empty() && !std::getenv("RESTAURANT_KEEP_RUNS")) fs::remove_all(dir_);
+    }
+
+    void MakeLooks() {
+        data_ = dir_ / "data";
+        fs::copy(RESTAURANT_SOURCE_DIR "/data", data_, fs::copy_options::recursive);
+        const fs::path prefabs = data_ / "Resources" / "Prefabs";
+        Wear(prefabs / "Player.json", "Visual/Model",
+             {{"mesh", "Capsule"}, {"size", {0.8, 1.8, 0.8}}, {"offset", {0, 0.9, 0}}, {"color", {0.1, 0.3, 0.95, 1}},
+              {"shadow", true}});
+        Wear(prefabs / "Customer" / "Customer_EatIn.json", "Visual/Model",
+             {{"mesh", "Capsule"}, {"size", {0.8, 1.7, 0.8}}, {"offset", {0, 0.85, 0}}, {"color", {0.95, 0.5, 0.05, 1}},
+              {"shadow", true}});
+        Wear(prefabs / "Stations" / "Counter_Marvok.json", "Visiable/Table",
+             {{"mesh", "Box"}, {"size", {3, 1, 1.2}}, {"offset", {0, 0.5, 0}}, {"color", {0.85, 0.1, 0.1, 1}}});
+
+        // The counter's floor label as the level draws it: the text its cost is written into, and its colour.
+        Json scene = ReadJson(data_ / "Scenes" / "LEVEL_1.json");
+        for (Json& o : scene["objects"]) {
+            if (o.value("name", "") != "SceneProps") continue;
+            for (Json& c : AtPath(o, "StartArea/Build_1131/CostLabel")["components"])
+                if (c.value("type", "") == "CostLabel") costText_ = c.value("txt_cost", "");
+            ASSERT_EQ(costText_.rfind("SceneProps/", 0), 0u) << "the counter's cost label names its text";
+            for (Json& c : AtPath(o, costText_.substr(std::string("SceneProps/").size()))["components"])
+                if (c.value("type", "") == "Text") {
+                    std::vector<float> rgba = c.value("color", std::vector<float>{0, 0, 0, 1});
+                    costColour_ = {static_cast<int>(rgba[0] * 255), static_cast<int>(rgba[1] * 255),
+                                   static_cast<int>(rgba[2] * 255)};
+                }
+        }
+        ASSERT_FALSE(costText_.empty()) << "LEVEL_1 has the counter's cost label";
+    }
+
+    // Runs the game in a window for `seconds` and reads its report; the screenshot goes to `shot`.
+    Json RunWindowed(const std::string& name, double seconds, const std::string& script,
+                     const std::vector<std::string>& probes, const fs::path& shot) {
+        fs::path report = dir_ / (name + ".json");
+        // Parallel test processes start their searches for a free display number apart, so two
+        // servers do not race for one.
+        // Under the sanitizers, the desktop bus and GL driver libraries SDL loads keep allocations
+        // until exit, out of the game's reach; the game's own code is leak-checked by its headless runs.
+        std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
+                              " -s '-screen 0 1280x720x24' '" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
+                              "' --data-dir '" + data_.string() + "' --report '" + report.string() + "'";
+        if (!script.empty()) command += " --input '" + script + "'";
+        if (!shot.empty()) command += " --screenshot '" + shot.string() + "'";
+        for (const std::string& p : probes) command += " --probe '" + p + "'";
+        fs::path log = dir_ / (name + ".log");
+        int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        if (text.str().find("running headless") != std::string::npos) {
+            skipped_ = true;
+            return {};
+        }
+        EXPECT_EQ(status, 0) << text.str().substr(0, 4000);
+        return fs::exists(report) ? ReadJson(report) : Json();
+    }
+
+    fs::path Script(const std::string& name, const std::string& text) {
+        fs::path file = dir_ / (name + ".txt");
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    static Rgb At(const Image& image, int x, int y) {
+        x = std::clamp(x, 0, image.width - 1);
+        y = std::clamp(y, 0, image.height - 1);
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of the rectangle (top-left pixels) that satisfy `match`.
+    static int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(Rgb)>& match) {
+        int n = 0;
+        for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y)
+            for (int x = static_cast<int>(x0); x <= static_cast<int>(x1); ++x)
+                if (match(At(image, x, y))) ++n;
+        return n;
+    }
+
+    fs::path dir_, data_;
+    std::string costText_;
+    Rgb costColour_;
+    bool skipped_ = false;
+};
+
+}  // namespace
+
+// The player, the built counter and a customer show in their own colours at the points the
+// camera's projection gives for them.
+TEST_F(WindowRun, TheLooksLieWhereTheCameraProjectsTheirObjects) {
+    fs::path shot = dir_ / "road.png";
+    Json report = RunWindowed("road", 21, kScript, {"Player", kCounter, "Customer_EatIn"}, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image) << "the screenshot is a PNG";
+    ASSERT_TRUE(report["probes"].is_object());
+    struct Case {
+        const char* probe;
+        std::function<bool(Rgb)> colour;
+    };
+    const Case cases[] = {
+        {"Player", [](Rgb c) { return c.b > 100 && c.b > 2 * c.r && c.b > 3 * c.g / 2; }},
+        {kCounter, [](Rgb c) { return c.r > 90 && c.r > 3 * c.g && c.r > 3 * c.b; }},
+        {"Customer_EatIn", [](Rgb c) { return c.r > 100 && c.g > c.r * 3 / 10 && c.g < c.r * 3 / 4 && c.b < c.r / 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.probe);
+        const Json& at = report["probes"][c.probe];
+        ASSERT_TRUE(at.is_array()) << "drawn in the last frame";
+        float x = at[0].get<float>(), y = at[1].get<float>();
+        EXPECT_GT(Count(*image, x - 2, y - 2, x + 2, y + 2, c.colour), 12) << "at " << x << ", " << y;
+    }
+    // Copy of the picture for the README when asked for.
+    if (const char* keep = std::getenv("RESTAURANT_KEEP_SCREENSHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+// Before the counter is built its cost is written over its spot; a tap on the settings button
+// goes through the UI pointer and opens the settings dialog.
+TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
+    fs::path before = dir_ / "before.png";
+    Json first = RunWindowed("label", 6, "", {costText_, "btn_setting", "SettingPanel/Window"}, before);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(before);
+    ASSERT_TRUE(image);
+    const Json& label = first["probes"][costText_];
+    ASSERT_TRUE(label.is_array()) << "the counter's cost label is shown before it is built";
+    const Rgb ink = costColour_;
+    auto inked = [ink](Rgb c) { return std::abs(c.r - ink.r) + std::abs(c.g - ink.g) + std::abs(c.b - ink.b) < 60; };
+    EXPECT_GT(Count(*image, label[0], label[1], label[2], label[3], inked), 10) << "text pixels inside the label";
+    EXPECT_EQ(Count(*image, 0, 200, 60, 260, inked), 0) << "and none on the bare ground";
+    EXPECT_TRUE(first["probes"]["SettingPanel/Window"].is_null()) << "no dialog before the tap";
+
+    const Json& button = first["probes"]["btn_setting"];
+    ASSERT_TRUE(button.is_array());
+    // Script taps are screen points from the bottom left.
+    float x = (button[0].get<float>() + button[2].get<float>()) / 2;
+    float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
+    fs::path script = Script("tap", "5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    fs::path after = dir_ / "after.png";
+    Json second = RunWindowed("settings", 6, script.string(), {"SettingPanel/Window"}, after);
+    const Json& dialog = second["probes"]["SettingPanel/Window"];
+    ASSERT_TRUE(dialog.is_array()) << "the tap opened the settings dialog";
+    auto shown = ImageFile::Load(after);
+    ASSERT_TRUE(shown);
+    float cx = (dialog[0].get<float>() + dialog[2].get<float>()) / 2, cy = (dialog[1].get<float>() + dialog[3].get<float>()) / 2;
+    auto cream = [](Rgb c) { return c.r > 230 && c.g > 220 && c.b > 200; };
+    EXPECT_GT(Count(*shown, cx - 3, cy - 3, cx + 3, cy + 3, cream), 30) << "the dialog's window is drawn";
+}
+
+// The window only reads the simulation after each frame: one script gives the same report.
+TEST_F(WindowRun, WindowAndHeadlessRunsOfOneScriptReportAlike) {
+    Json windowed = RunWindowed("windowed", 25, kScript, {}, {});
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    fs::path headlessReport = dir_ / "headless.json";
+    std::string command = "'" RESTAURANT_EXE "' --headless --seconds 25 --save-dir '" + (dir_ / "headless").string() +
+                          "' --data-dir '" + data_.string() + "' --input '" + kScript + "' --report '" +
+                          headlessReport.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Json headless = ReadJson(headlessReport);
+    EXPECT_GT(windowed.value("customersEntered", 0), 0) << "the script reached the customer road";
+    EXPECT_EQ(windowed.dump(1), headless.dump(1));
+}
