@@ -125,7 +125,7 @@ protected:
         // until exit, out of the game's reach; the game's own code is leak-checked by its headless runs.
         std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
                               " -s '-screen 0 1280x720x24' '" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
-                              "' --data-dir '" + data_.string() + "' --report '" + report.string() + "'";
+                              "' --data-dir '" + data_.string() + "' --seed 1 --report '" + report.string() + "'";
         if (!script.empty()) command += " --input '" + script + "'";
         if (!shot.empty()) command += " --screenshot '" + shot.string() + "'";
         for (const std::string& p : probes) command += " --probe '" + p + "'";
@@ -238,7 +238,7 @@ TEST_F(WindowRun, WindowAndHeadlessRunsOfOneScriptReportAlike) {
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     fs::path headlessReport = dir_ / "headless.json";
     std::string command = "'" RESTAURANT_EXE "' --headless --seconds 25 --save-dir '" + (dir_ / "headless").string() +
-                          "' --data-dir '" + data_.string() + "' --input '" + kScript + "' --report '" +
+                          "' --data-dir '" + data_.string() + "' --seed 1 --input '" + kScript + "' --report '" +
                           headlessReport.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     Json headless = ReadJson(headlessReport);
