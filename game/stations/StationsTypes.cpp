@@ -18,6 +18,7 @@
 #include "game/stations/CounterStorage.h"
 #include "game/stations/Counter_Marvok.h"
 #include "game/stations/Item.h"
+#include "game/stations/KitchenTypes.h"
 #include "game/stations/Money.h"
 #include "game/stations/NormalStorage.h"
 #include "game/stations/NormalStorageGiving.h"
@@ -36,6 +37,7 @@ void RegisterStationsTypes() {
     using engine::Enums;
 
     RegisterItemTypeNames();
+    RegisterKitchenTypes();
     // [SECTION] eat-in tables, clean zones and need bubbles
     Enums::Register<EatInSystem::ChairState>({{"HasCustomer", EatInSystem::ChairState::HasCustomer},
                                               {"Clean", EatInSystem::ChairState::Clean},

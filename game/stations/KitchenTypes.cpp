@@ -1,0 +1,31 @@
+#include "game/stations/KitchenTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "game/simulation/TakeOutCustomer.h"
+#include "game/stations/ChefTable.h"
+#include "game/stations/ChefTable_Cook.h"
+#include "game/stations/ChefTable_Mutiple.h"
+#include "game/stations/ItemConverter.h"
+#include "game/stations/ItemConveyor.h"
+#include "game/stations/ItemNormalStorage.h"
+#include "game/stations/ItemSpawner.h"
+#include "game/stations/ProcessingChef.h"
+#include "game/stations/ProductionMachine.h"
+#include "game/stations/TakeOutStorage.h"
+#include "game/stations/TakeOutTable.h"
+
+void RegisterKitchenTypes() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<ProcessingChef>("ProcessingChef");
+    ComponentTypes::Register<ChefTable>("ChefTable");
+    ComponentTypes::Register<ChefTable_Cook>("ChefTable_Cook");
+    ComponentTypes::Register<ChefTable_Mutiple>("ChefTable_Mutiple");
+    ComponentTypes::Register<TakeOutStorage>("TakeOutStorage");
+    ComponentTypes::Register<TakeOutTable>("TakeOutTable");
+    ComponentTypes::Register<ItemSpawner>("ItemSpawner");
+    ComponentTypes::Register<ItemConverter>("ItemConverter");
+    ComponentTypes::Register<ItemNormalStorage>("ItemNormalStorage");
+    ComponentTypes::Register<ItemConveyor>("ItemConveyor");
+    ComponentTypes::Register<ProductionMachine>("ProductionMachine");
+    ComponentTypes::Register<TakeOutCustomer>("TakeOutCustomer");
+}
