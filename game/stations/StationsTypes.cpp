@@ -29,6 +29,9 @@
 #include "game/stations/StorageRefiller.h"
 #include "game/stations/TrashCan.h"
 #include "game/stations/WashUpSink.h"
+#include "game/stations/Cleaner.h"
+#include "game/stations/CleanerHome.h"
+#include "game/stations/CleanerValueHandle.h"
 #include "game/stations/MoneyBurst.h"
 #include "game/stations/MoneyStock.h"
 
@@ -93,6 +96,13 @@ void RegisterStationsTypes() {
          {"BackCarrier", EatInSystem::WashUpSink::RecycleType::BackCarrier},
          {"AllCarrier", EatInSystem::WashUpSink::RecycleType::AllCarrier}});
     ComponentTypes::Register<EatInSystem::WashUpSink>("WashUpSink");
+    // [SECTION] staff
+    Enums::Register<EatInSystem::CleanerType>({{"TrashCleaner", EatInSystem::CleanerType::TrashCleaner},
+                                               {"ChefTableOrder", EatInSystem::CleanerType::ChefTableOrder},
+                                               {"OrderAndCarrier", EatInSystem::CleanerType::OrderAndCarrier}});
+    ComponentTypes::Register<EatInSystem::Cleaner>("Cleaner");
+    ComponentTypes::Register<EatInSystem::CleanerHome>("CleanerHome");
+    ComponentTypes::Register<EatInSystem::CleanerValueHandle>("CleanerValueHandle");
     ComponentTypes::Register<MoneyStock>("MoneyStock");
     ComponentTypes::Register<MoneyBurst>("MoneyBurst");
 }
