@@ -1,6 +1,7 @@
 #include "game/stations/ChefTable.h"
 
 #include "game/stations/CookingCycle.h"
+#include "game/stations/ProductionReport.h"
 
 // [SECTION] lifecycle
 
@@ -39,6 +40,7 @@ void ChefTable::StorageStore() {
     TakeOutStorage* stack = storage.Get();
     if (!stack || stack->IsFull()) return;
     stack->Store(&CookingCycle::MakeItem(stack->itemType, processingPoint ? processingPoint->GetTransform() : GetTransform()));
+    ProductionReport::Produced(stack->itemType);
     if (!stack->IsFull()) return;
     CookingCycle::SetAnimatorsWorking(Owner(), false);
     CookingCycle::PlayEffect(vfx_Smoke.Get(), false);

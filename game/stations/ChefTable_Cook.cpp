@@ -4,6 +4,7 @@
 #include "game/framework/Managers.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/LevelArray.h"
+#include "game/stations/ProductionReport.h"
 
 // [SECTION] lifecycle
 
@@ -57,7 +58,10 @@ void ChefTable_Cook::StorageStore() {
     isWorking = false;
     NormalStorage* out = outputStorage.Get();
     if (!out) return;
-    if (!out->IsFull()) out->Store(&CookingCycle::MakeItem(out->itemType, Point()));
+    if (!out->IsFull()) {
+        out->Store(&CookingCycle::MakeItem(out->itemType, Point()));
+        ProductionReport::Produced(out->itemType);
+    }
     if (!out->IsFull()) return;
     CookingCycle::SetAnimatorsWorking(Owner(), false);
     CookingCycle::PlayEffect(vfx_Smoke.Get(), false);

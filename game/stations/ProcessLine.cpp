@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/stations/Item.h"
+#include "game/stations/ProductionReport.h"
 
 namespace ProcessLine {
 
@@ -39,7 +40,10 @@ void OutPutLine::ProcessingLine() {
     if (itemConverter && itemConverter->CanOutputItem() && belt->CanAcceptItem())
         belt->AcceptItem(itemConverter->OutputItem());
     if (!output->IsFull() && belt->CanOutputItem())
-        if (Item* item = belt->OutputItem()) output->Store(&item->Owner());
+        if (Item* item = belt->OutputItem()) {
+            output->Store(&item->Owner());
+            ProductionReport::Produced(item->itemType);
+        }
     if (output->IsFull())
         Pause();
     else

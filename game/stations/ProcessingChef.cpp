@@ -4,6 +4,7 @@
 #include "game/framework/Managers.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/StorageChooseHelper.h"
+#include "game/stations/ProductionReport.h"
 
 // [SECTION] lifecycle
 
@@ -62,6 +63,7 @@ void ProcessingChef::StorageStore() {
         StorageChooseHelper::GetItemType(outputStorage.Get(), outputStorageGroup.Get(), IsMutipleOutputStorage);
     engine::SceneObject& product = CookingCycle::MakeItem(type, Point());
     StorageChooseHelper::Store(&product, outputStorage.Get(), outputStorageGroup.Get(), IsMutipleOutputStorage);
+    ProductionReport::Produced(type);
 }
 
 bool ProcessingChef::IsStorageFull() const {

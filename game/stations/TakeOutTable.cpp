@@ -3,6 +3,7 @@
 #include "game/framework/SingletonRegistry.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/LevelArray.h"
+#include "game/stations/ProductionReport.h"
 
 TakeOutTable* TakeOutTable::Instance() {
     if (!engine::Application::HasCurrent()) return nullptr;
@@ -50,6 +51,7 @@ void TakeOutTable::StorageStore() {
     engine::SceneObject& item =
         CookingCycle::MakeItem(stack->itemType, processingPoint ? processingPoint->GetTransform() : GetTransform());
     stack->Store(&item);
+    ProductionReport::Produced(stack->itemType);
     if (!stack->IsFull()) return;
     CookingCycle::SetAnimatorsWorking(Owner(), false);
     CookingCycle::PlayEffect(vfx_Smoke.Get(), false);

@@ -11,6 +11,7 @@
 #include "game/simulation/TakeOutCustomer.h"
 #include "game/stations/ChefTable_Mutiple.h"
 #include "game/stations/ProductionMachine.h"
+#include "game/stations/ProductionReport.h"
 #include "game/stations/TakeOutTable.h"
 
 using namespace engine;
@@ -82,6 +83,9 @@ TEST(KitchenStations, TheFirstLevelsMachineKitchenAndTakeAwayTableProduceOnceBui
     EXPECT_GE(chef.outputStorage->Count(), 3);
     EXPECT_EQ(chef.outputStorage->itemType, ItemType::Hamburger);
     EXPECT_GT(TakeOutTable::Instance()->storage->Count(), 5);
+    EXPECT_EQ(ProductionReport::Count(ItemType::Hamburger), chef.outputStorage->Count());
+    EXPECT_EQ(ProductionReport::Count(ItemType::Steak), 4) << "the line replaced what was carried away";
+    EXPECT_EQ(ProductionReport::Count(ItemType::Fires), TakeOutTable::Instance()->storage->Count());
 
     ASSERT_TRUE(level.RunUntil(90));
     const Vec3 at = customer->GetTransform().Position();
