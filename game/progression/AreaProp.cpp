@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/LockObject.h"
+#include "game/stations/ChefTable.h"
 #include "game/stations/ChefTable_Mutiple.h"
 #include "game/stations/CleanerHome.h"
 #include "game/stations/ProcessingChef.h"
@@ -23,6 +24,7 @@ void AreaProp::Init() {
         buildDic.emplace(build->BuildID, build);
     lockObjects = Owner().GetComponentsInChildren<LockObject>(true);
     cleanerHomes = Owner().GetComponentsInChildren<EatInSystem::CleanerHome>(true);
+    chefTables = Owner().GetComponentsInChildren<ChefTable>(true);
     chefTablesMutiple = Owner().GetComponentsInChildren<ChefTable_Mutiple>(true);
 }
 

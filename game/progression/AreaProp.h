@@ -10,6 +10,7 @@
 #include "game/stations/ItemType.h"
 
 class BuildableObject;
+class ChefTable;
 class ChefTable_Mutiple;
 class LockObject;
 class SingleItemStorage;
@@ -34,6 +35,7 @@ public:
     std::map<int, BuildableObject*> buildDic;  // by BuildID; the first spot of an id wins
     std::vector<LockObject*> lockObjects;
     std::vector<EatInSystem::CleanerHome*> cleanerHomes;
+    std::vector<ChefTable*> chefTables;
     std::vector<ChefTable_Mutiple*> chefTablesMutiple;
 
     // Collects the zone's stations; the scene registry calls it once at level start.

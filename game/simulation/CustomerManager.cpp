@@ -95,6 +95,11 @@ const std::vector<ItemType>& CustomerManager::GetCustomerNeedTypeListByArea(Area
 // [SECTION] seats
 
 EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* areas, Area& area) {
+    return GetAvailableCleanChair(areas, area, false);
+}
+
+EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* areas, Area& area,
+                                                    bool waitsForPartners) {
     area = static_cast<Area>(0);
     if (!areas) {
         engine::Log::Error("获取的顾客有效吃饭区域为空!");
@@ -104,7 +109,7 @@ EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* are
         const AreaProp* prop = FindArea(candidate);
         if (!prop) continue;
         for (const EatInTable* table : prop->eatInTables) {
-            if (!table || !table->IsActive() || table->IsDirty()) continue;
+            if (!table || !table->IsActive() || table->IsDirty() || !table->CanSeat(waitsForPartners)) continue;
             if (EatInChair* chair = table->GetCleanChair()) {
                 area = candidate;
                 return chair;

@@ -45,7 +45,8 @@ void WaitChairSystem::Wait(engine::ecs::World& world, int entity, bool bigEater)
         return;
     }
     ::Area area{};
-    EatInSystem::EatInChair* chair = CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area);
+    EatInSystem::EatInChair* chair =
+        CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area, world.Has<WaitOtherCustomer>(entity));
     wait.chair.Reset(chair);
     if (chair) {
         if (bigEater && !customer->Owner().ActiveSelf()) customer->Owner().SetActive(true);

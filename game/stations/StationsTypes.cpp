@@ -26,7 +26,6 @@
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/RandomModelItem.h"
 #include "game/stations/SingleStorageGroup.h"
-#include "game/stations/StorageRefiller.h"
 #include "game/stations/TrashCan.h"
 #include "game/stations/WashUpSink.h"
 #include "game/stations/Cleaner.h"
@@ -88,7 +87,6 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<NormalStorageGiving>("NormalStorageGiving");
     ComponentTypes::Register<NormalStorageTaking>("NormalStorageTaking");
     ComponentTypes::Register<TrashCan>("TrashCan");
-    ComponentTypes::Register<StorageRefiller>("StorageRefiller");
     ComponentTypes::Register<CounterStorage>("CounterStorage");
     ComponentTypes::Register<Counter_Marvok>("Counter_Marvok");
     Enums::Register<EatInSystem::WashUpSink::RecycleType>(

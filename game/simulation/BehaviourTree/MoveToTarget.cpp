@@ -10,6 +10,7 @@
 #include "game/simulation/FoodWorld.h"
 #include "game/simulation/LinkComponents.h"
 #include "game/simulation/MovementComponents.h"
+#include "game/simulation/RoadStats.h"
 #include "game/simulation/RotateHelper.h"
 
 namespace Project::GamePlay::BehaviourTree {
@@ -30,6 +31,7 @@ void MoveToTarget::OnStart() {
     auto arrival = [arrived = arrived_, entity, point = engine::Ref<engine::SceneObject>(target),
                     rotate = needRotateToTarget, arrive = needArriveToTarget] {
         *arrived = true;
+        ++RoadStats::Current().staffTrips;
         FoodWorld* food = FoodWorld::TryInstance();
         if (!food || !food->world || !food->world->IsAlive(entity)) return;
         if (rotate && point) Facade::RotateHelper::ModifyRotate(entity, point->GetTransform().Rotation());
