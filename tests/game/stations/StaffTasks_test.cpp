@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/TreeLoader.h"
 #include "engine/data/Resources.h"
 #include "game/config/SundryConfig.h"
 #include "game/framework/CurrencyDataModel.h"
@@ -16,6 +18,7 @@
 #include "game/simulation/BehaviourTree/MoveToTarget.h"
 #include "game/simulation/BehaviourTree/PutTrashToSink.h"
 #include "game/simulation/BehaviourTree/SetTableAssistant.h"
+#include "game/simulation/BehaviourTree/StaffTasks.h"
 #include "game/simulation/CustomerManager.h"
 #include "game/simulation/MovementComponents.h"
 #include "game/simulation/SpawnManager.h"
@@ -259,4 +262,14 @@ TEST_F(StaffTasksTest, DroppingAtTheSinkHandsTheTopItemOverAndPaysNothing) {
     EXPECT_EQ(staff.FrontCarrier()->Count(), 1);
     EXPECT_EQ(staff.FrontCarrier()->CountOf(ItemType::FiresTrash), 0) << "the top item went";
     EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before);
+}
+
+TEST_F(StaffTasksTest, EveryShippedStaffGraphLoadsWithTheTaskLibrary) {
+    const std::filesystem::path folder = engine::Resources::Current().ResourceFile("BehaviourTrees/TrashCleaner").parent_path();
+    int graphs = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        EXPECT_NO_THROW(engine::bt::TreeLoader(BT::StaffTasks::Registry()).LoadFile(file.path())) << file.path();
+        ++graphs;
+    }
+    EXPECT_GT(graphs, 0);
 }
