@@ -207,7 +207,7 @@ void CustomerManager::Start() {
 ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, Area area) {
     const AreaProp* prop = FindArea(area);
     if (!prop) return nullptr;
-    return GetNearestChefTable(asker, prop->Owner().GetComponentsInChildren<ChefTable>(true));
+    return GetNearestChefTable(asker, prop->chefTables);
 }
 
 ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, const std::vector<ChefTable*>& chefTables) {

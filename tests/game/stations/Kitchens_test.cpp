@@ -4,6 +4,8 @@
 #include "game/config/Config.h"
 #include "game/config/GamePlayConfig.h"
 #include "game/progression/BuildableObject.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/stations/ChefTable.h"
 #include "game/stations/ChefTable_Mutiple.h"
 #include "game/stations/NormalStorage.h"
 #include "game/stations/ProcessingChef.h"
@@ -173,6 +175,25 @@ TEST_F(KitchensTest, WithTwoIdleChefsAndOneInputTheEarlierChefCooksItAndTheOther
     EXPECT_FALSE(first.processingItem) << "the input was consumed";
     Frames(1);
     EXPECT_FALSE(first.WorkState()) << "with no input left the chef idles";
+}
+
+TEST_F(KitchensTest, TheNearestUnlockedPlainKitchenIsFoundByItsCleanerPointAndTiesGoToTheEarlierOne) {
+    auto kitchenAt = [](const char* name, engine::Vec3 point, bool unlocked) {
+        engine::SceneObject& object = engine::SceneObject::Create(name);
+        auto& kitchen = object.AddComponent<ChefTable>();
+        engine::SceneObject& cleanerPoint = engine::SceneObject::Create("CleanerPoint", &object);
+        cleanerPoint.GetTransform().SetPosition(point);
+        kitchen.cleanerPoint.Reset(&cleanerPoint);
+        kitchen.SetUnlock(unlocked);
+        return &kitchen;
+    };
+    ChefTable* locked = kitchenAt("Locked", {1, 0, 0}, false);
+    ChefTable* east = kitchenAt("East", {3, 0, 0}, true);
+    ChefTable* west = kitchenAt("West", {-3, 0, 0}, true);
+    const engine::Transform& asker = engine::SceneObject::Create("Asker").GetTransform();
+    EXPECT_EQ(CustomerManager::GetNearestChefTable(asker, {locked, east, west}), east);
+    EXPECT_EQ(CustomerManager::GetNearestChefTable(asker, {locked, west, east}), west);
+    EXPECT_EQ(CustomerManager::GetNearestChefTable(asker, {locked}), nullptr);
 }
 
 }  // namespace
