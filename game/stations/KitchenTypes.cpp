@@ -2,9 +2,13 @@
 
 #include "engine/data/Reflection.h"
 #include "game/simulation/TakeOutCustomer.h"
+#include "game/stations/BarCleanerRequestHandler.h"
 #include "game/stations/ChefTable.h"
 #include "game/stations/ChefTable_Cook.h"
 #include "game/stations/ChefTable_Mutiple.h"
+#include "game/stations/DetergentProductHouse.h"
+#include "game/stations/DetergentProductStorage.h"
+#include "game/stations/DetergentStorageGiving.h"
 #include "game/stations/ItemConverter.h"
 #include "game/stations/ItemConveyor.h"
 #include "game/stations/ItemNormalStorage.h"
@@ -28,4 +32,8 @@ void RegisterKitchenTypes() {
     ComponentTypes::Register<ItemConveyor>("ItemConveyor");
     ComponentTypes::Register<ProductionMachine>("ProductionMachine");
     ComponentTypes::Register<TakeOutCustomer>("TakeOutCustomer");
+    ComponentTypes::Register<DetergentProductStorage>("DetergentProductStorage");
+    ComponentTypes::Register<DetergentStorageGiving>("DetergentStorageGiving");
+    ComponentTypes::Register<DetergentProductHouse>("DetergentProductHouse");
+    ComponentTypes::Register<BarCleanerRequestHandler>("BarCleanerRequestHandler");
 }
