@@ -14,6 +14,10 @@
 #include "game/stations/ItemNormalStorage.h"
 #include "game/stations/ItemSpawner.h"
 #include "game/stations/ProcessingChef.h"
+#include "game/stations/ProcessingInputStorage.h"
+#include "game/stations/ProcessingOutputStorage.h"
+#include "game/stations/ProcessingTable.h"
+#include "game/stations/ProcessingTableVisiable.h"
 #include "game/stations/ProductionMachine.h"
 #include "game/stations/TakeOutStorage.h"
 #include "game/stations/TakeOutTable.h"
@@ -36,4 +40,8 @@ void RegisterKitchenTypes() {
     ComponentTypes::Register<DetergentStorageGiving>("DetergentStorageGiving");
     ComponentTypes::Register<DetergentProductHouse>("DetergentProductHouse");
     ComponentTypes::Register<BarCleanerRequestHandler>("BarCleanerRequestHandler");
+    ComponentTypes::Register<ProcessingInputStorage>("ProcessingInputStorage");
+    ComponentTypes::Register<ProcessingOutputStorage>("ProcessingOutputStorage");
+    ComponentTypes::Register<ProcessingTableVisiable>("ProcessingTableVisiable");
+    ComponentTypes::Register<ProcessingTable>("ProcessingTable");
 }
