@@ -18,6 +18,7 @@
 #include "game/stations/ProcessingOutputStorage.h"
 #include "game/stations/ProcessingTable.h"
 #include "game/stations/ProcessingTableVisiable.h"
+#include "game/stations/ProductionHouse.h"
 #include "game/stations/ProductionMachine.h"
 #include "game/stations/TakeOutStorage.h"
 #include "game/stations/TakeOutTable.h"
@@ -35,6 +36,7 @@ void RegisterKitchenTypes() {
     ComponentTypes::Register<ItemNormalStorage>("ItemNormalStorage");
     ComponentTypes::Register<ItemConveyor>("ItemConveyor");
     ComponentTypes::Register<ProductionMachine>("ProductionMachine");
+    ComponentTypes::Register<ProductionHouse>("ProductionHouse");
     ComponentTypes::Register<TakeOutCustomer>("TakeOutCustomer");
     ComponentTypes::Register<DetergentProductStorage>("DetergentProductStorage");
     ComponentTypes::Register<DetergentStorageGiving>("DetergentStorageGiving");

@@ -6,6 +6,7 @@
 #include "game/stations/ItemConveyor.h"
 #include "game/stations/ItemSpawner.h"
 #include "game/stations/NormalStorage.h"
+#include "game/stations/ProductionHouse.h"
 #include "game/stations/ProductionMachine.h"
 #include "tests/game/stations/StationsFixture.h"
 
@@ -173,6 +174,27 @@ TEST_F(FactoryLinesTest, AFullOutputStopsTheOutputBeltAndEveryInputBeltInTheSame
     Frames(1, Dt);
     EXPECT_FALSE(machine.outPutLine.IsPause());
     EXPECT_FALSE(machine.inputLineList[0].convey->isPaused);
+}
+
+TEST_F(FactoryLinesTest, AProductionHouseMakesAnItemOnItsFirstFrameAndEveryIntervalWhileUnlockedBuiltAndNotFull) {
+    engine::SceneObject& object = engine::SceneObject::Create("House");
+    auto& build = object.AddComponent<BuildableObject>();
+    auto& house = object.AddComponent<ProductionHouse>();
+    house.itemType = ItemType::Steak;
+    house.storage.Reset(&MakeStorage("Storage", ItemType::NULL_, 3));
+    house.InitBuild();
+    build.buildLevel = 1;
+    Frames(4, Dt);
+    EXPECT_EQ(house.storage->Count(), 0) << "a locked house makes nothing";
+    house.SetUnlock(true);
+    Frames(1, Dt);
+    EXPECT_EQ(house.storage->Count(), 1) << "the first item comes on the first frame";
+    Frames(15, Dt);
+    EXPECT_EQ(house.storage->Count(), 1);
+    Frames(1, Dt);
+    EXPECT_EQ(house.storage->Count(), 2) << "then one every 2 s";
+    Frames(64, Dt);
+    EXPECT_EQ(house.storage->Count(), 3) << "until the storage is full";
 }
 
 }  // namespace
