@@ -95,11 +95,6 @@ const std::vector<ItemType>& CustomerManager::GetCustomerNeedTypeListByArea(Area
 // [SECTION] seats
 
 EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* areas, Area& area) {
-    return GetAvailableCleanChair(areas, area, false);
-}
-
-EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* areas, Area& area,
-                                                    bool waitsForPartners) {
     area = static_cast<Area>(0);
     if (!areas) {
         engine::Log::Error("获取的顾客有效吃饭区域为空!");
@@ -109,7 +104,7 @@ EatInChair* CustomerManager::GetAvailableCleanChair(const std::vector<Area>* are
         const AreaProp* prop = FindArea(candidate);
         if (!prop) continue;
         for (const EatInTable* table : prop->eatInTables) {
-            if (!table || !table->IsActive() || table->IsDirty() || !table->CanSeat(waitsForPartners)) continue;
+            if (!table || !table->IsActive() || table->IsDirty()) continue;
             if (EatInChair* chair = table->GetCleanChair()) {
                 area = candidate;
                 return chair;
@@ -207,7 +202,7 @@ void CustomerManager::Start() {
 ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, Area area) {
     const AreaProp* prop = FindArea(area);
     if (!prop) return nullptr;
-    return GetNearestChefTable(asker, prop->chefTables);
+    return GetNearestChefTable(asker, prop->Owner().GetComponentsInChildren<ChefTable>(true));
 }
 
 ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, const std::vector<ChefTable*>& chefTables) {

@@ -60,9 +60,6 @@ public:
     // area with a chair wins whatever the distance); writes the chair's area, 0 when none. No list
     // logs an error.
     static EatInSystem::EatInChair* GetAvailableCleanChair(const std::vector<Area>* areas, Area& area);
-    // The same for a customer who waits for table partners (or not): only at tables it may take.
-    static EatInSystem::EatInChair* GetAvailableCleanChair(const std::vector<Area>* areas, Area& area,
-                                                           bool waitsForPartners);
 
     // [SECTION] staff targets
     static EatInSystem::WashUpSink* GetAvaliableNearestSink(const engine::Transform& asker);

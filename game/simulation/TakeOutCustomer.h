@@ -55,7 +55,8 @@ public:
 
     // Fills the unset character parts from this object and gives the carrier its simulation entity.
     virtual void Sync();
-    // Walks to the point; onArrived runs on arrival.
+    // Walks to the point with the path agent; onArrived runs on arrival. Without an agent (a test
+    // world) it is placed there at once.
     virtual void SetTarget(engine::Vec3 pos, std::function<void()> onArrived);
     void ExitRestaurant();
     void EnableTakeOutRightNow() { waitForEnterTimer = 0; }

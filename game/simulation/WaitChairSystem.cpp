@@ -45,8 +45,7 @@ void WaitChairSystem::Wait(engine::ecs::World& world, int entity, bool bigEater)
         return;
     }
     ::Area area{};
-    EatInSystem::EatInChair* chair =
-        CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area, world.Has<WaitOtherCustomer>(entity));
+    EatInSystem::EatInChair* chair = CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area);
     wait.chair.Reset(chair);
     if (chair) {
         if (bigEater && !customer->Owner().ActiveSelf()) customer->Owner().SetActive(true);

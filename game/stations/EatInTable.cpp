@@ -130,17 +130,6 @@ CleanZone* EatInTable::GetCleanableZone() const {
 
 bool EatInTable::HasNeedServeChair() const { return GetNeedServeChair() != nullptr; }
 EatInChair* EatInTable::GetCleanChair() const { return ChairGroupHandle::GetCleanChair(GetChairs()); }
-
-bool EatInTable::CanSeat(bool waitsForPartners) const {
-    for (const EatInChair* chair : GetChairs()) {
-        if (chair->GetChairState() == ChairState::Clean) continue;
-        const int entity = SeatedEntity(chair);
-        const bool partner = entity >= 0 && EcsWorld().Has<Project::GamePlay::Ecs::WaitOtherCustomer>(entity);
-        if (partner != waitsForPartners) return false;
-        if (waitsForPartners && chair->GetChairState() == ChairState::Dirty) return false;
-    }
-    return true;
-}
 EatInChair* EatInTable::GetChair(int index) const { return ChairGroupHandle::GetChair(GetChairs(), index); }
 EatInChair* EatInTable::GetNeedServeChair() const { return ChairGroupHandle::GetNeedServeChair(GetChairs()); }
 

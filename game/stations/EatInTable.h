@@ -77,10 +77,6 @@ public:
     CleanZone* GetCleanableZone() const;
     bool HasNeedServeChair() const;
     EatInChair* GetCleanChair() const;
-    // Whether a customer may take a chair here. Customers who wait for table partners sit only where
-    // every other chair is clean or held by such a customer, and the others keep away from their
-    // tables: a dirty or otherwise taken chair would leave the partners waiting for ever.
-    bool CanSeat(bool waitsForPartners) const;
     EatInChair* GetChair(int index) const;
     EatInChair* GetNeedServeChair() const;
     // Sets every zone dirty or clean (the table's own flag follows from the zones).

@@ -259,25 +259,3 @@ TEST_F(CustomerQueriesTest, OrdersComeFromTheLevelsOrTheAreasFoodListAndUnknownA
 }
 
 }  // namespace
-
-// A pair that waits for its partners must not sit where a chair can never take a partner: a dirty
-// chair only turns clean when the whole table is wiped, and that waits for every chair to be dirty.
-TEST_F(CustomerQueriesTest, CustomersWaitingForPartnersSitOnlyWhereEveryOtherChairCanTakeAPartner) {
-    AreaProp& area = AddArea(Area::Area1);
-    EatInTable& halfDirty = AddTable(area, {}, 2);
-    EatInTable& clean = AddTable(area, {}, 2);
-    StartLevel();
-    halfDirty.GetChairs()[0]->SetChairState(ChairState::Dirty);
-    const std::vector<Area> areas{Area::Area1};
-    Area found{};
-    EXPECT_EQ(Q::GetAvailableCleanChair(&areas, found, false), halfDirty.GetChairs()[1]) << "a single customer may";
-    EXPECT_EQ(Q::GetAvailableCleanChair(&areas, found, true), clean.GetChairs()[0]) << "a pair passes it over";
-
-    const int first = Project::Manager::SpawnManager::Instance().SpawnCustomerEatIn({}, nullptr, {});
-    World().GetOrAdd<WaitOtherCustomer>(first);
-    clean.GetChairs()[0]->AddCustomer(*World().Get<Customer>(first).customer.Get());
-    EXPECT_EQ(Q::GetAvailableCleanChair(&areas, found, true), clean.GetChairs()[1]) << "the partner joins it";
-    halfDirty.GetChairs()[1]->SetChairState(ChairState::HasCustomer);
-    EXPECT_EQ(Q::GetAvailableCleanChair(&areas, found, false), nullptr)
-        << "a single customer does not take the chair a waiting pair needs";
-}
