@@ -44,7 +44,7 @@ bool ProcessingTable::InputsCanGive() const {
 }
 
 void ProcessingTable::SetProcessingTime() {
-    const float base = LevelArray::At(processingTimes, Level()) / (customerRushRate > 0 ? customerRushRate : 1);
+    const float base = LevelArray::At(processingTimes, Level()) / customerRushRate;
     processingTime.SetBaseValue(base);
 }
 
