@@ -15,6 +15,7 @@ void ProductionReport::Produced(ItemType type) {
     ProductionReport* report = &self;
     engine::RunReport::Current().AddProvider([report](engine::Json& out) {
         engine::Json& produced = out["itemsProduced"];
+        if (!produced.is_object()) produced = engine::Json::object();  // a fresh key is null, and value() throws on null
         for (const auto& [itemType, count] : report->counts_)
             produced[ItemTypeName(itemType)] = produced.value(ItemTypeName(itemType), 0) + count;
     });

@@ -12,7 +12,6 @@
 #include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/LinkComponents.h"
 #include "game/simulation/RoadStats.h"
-#include "game/simulation/TagComponents.h"
 #include "game/stations/Counter_Marvok.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -69,9 +68,8 @@ protected:
         for (EatInSystem::Customer_EatIn* c : LiveCustomers()) {
             const int e = c->EntityId();
             Area area{};
-            const bool partners = EcsWorld().Has<Project::GamePlay::Ecs::WaitOtherCustomer>(e);
             const bool free = StateOf(*c) == State::WaitForCleanChair &&
-                              CustomerManager::GetAvailableCleanChair(&c->canSitAreas, area, partners) != nullptr;
+                              CustomerManager::GetAvailableCleanChair(&c->canSitAreas, area) != nullptr;
             if (!free) {
                 waitingSince_.erase(e);
                 continue;

@@ -31,7 +31,6 @@ void MoveToTarget::OnStart() {
     auto arrival = [arrived = arrived_, entity, point = engine::Ref<engine::SceneObject>(target),
                     rotate = needRotateToTarget, arrive = needArriveToTarget] {
         *arrived = true;
-        ++RoadStats::Current().staffTrips;
         FoodWorld* food = FoodWorld::TryInstance();
         if (!food || !food->world || !food->world->IsAlive(entity)) return;
         if (rotate && point) Facade::RotateHelper::ModifyRotate(entity, point->GetTransform().Rotation());
@@ -45,7 +44,11 @@ void MoveToTarget::OnStart() {
     }
     Ecs::Seek& seek = world.GetOrAdd<Ecs::Seek>(entity);
     seek.target = goal;
-    seek.pathCallback = std::move(arrival);
+    // A trip is a walk that needed a path; standing where it already is counts for nothing.
+    seek.pathCallback = [arrival = std::move(arrival)] {
+        ++RoadStats::Current().staffTrips;
+        arrival();
+    };
     if (!needArriveToTarget) Facade::AnimatorHelper::SetAnimator(entity, Helper::AnimatorHelper::IS_MOVING_HASH, true);
 }
 

@@ -23,12 +23,9 @@ void StaffBehaviour::Update() {
     if (!tree_) return;
     const EatInSystem::Cleaner* cleaner = Owner().TryGetComponent<EatInSystem::Cleaner>();
     if (cleaner && !cleaner->IsProgressing()) return;
-    if (cleaner)
-        if (auto fillingTime = tree_->GetBlackboard().TryGet<float>("fillingTime")) fillingTime->Set(cleaner->FillingTime());
-    if (!tree_->IsRunning()) {
-        BindOwnVariables();
-        tree_->Start();
-    }
+    // Bound every tick: the home sets the idle point and the stats after this object has started.
+    BindOwnVariables();
+    if (!tree_->IsRunning()) tree_->Start();
     tree_->Tick();
 }
 
@@ -70,6 +67,8 @@ void StaffBehaviour::BindOwnVariables() {
             idle->Set(engine::Ref<engine::SceneObject>(cleaner->IdlePoint() ? cleaner->IdlePoint() : &Owner()));
     }
     if (auto self = board.TryGet<engine::Ref<engine::SceneObject>>("self")) self->Set(engine::Ref<engine::SceneObject>(&Owner()));
+    if (cleaner)
+        if (auto fillingTime = board.TryGet<float>("fillingTime")) fillingTime->Set(cleaner->FillingTime());
 }
 
 }  // namespace Project::GamePlay::BehaviourTree
