@@ -14,8 +14,9 @@
 
 namespace {
 
+// A fixed seed per application: a headless run with the same input gives the same report.
 struct VantoRandom {
-    std::mt19937 engine{std::random_device{}()};
+    std::mt19937 engine{0x7A17Du};
 };
 
 std::string WholeText(double value) {

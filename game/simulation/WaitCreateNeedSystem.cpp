@@ -1,5 +1,7 @@
 #include "game/simulation/WaitCreateNeedSystem.h"
 
+#include "game/framework/VantoUtility.h"
+
 #include <algorithm>
 #include <random>
 
@@ -14,10 +16,8 @@ namespace Project::GamePlay::Ecs {
 
 namespace {
 
-std::mt19937 FreshRandom() {
-    std::random_device seed;
-    return std::mt19937(seed());
-}
+// Seeded from the application's own sequence, so runs repeat.
+std::mt19937 FreshRandom() { return std::mt19937(static_cast<std::mt19937::result_type>(VantoUtility::Random()())); }
 
 int ChairFoodCount(engine::ecs::World& world, int entityId) {
     const EatInSystem::EatInChair* chair = world.Get<Chair>(entityId).chair.Get();

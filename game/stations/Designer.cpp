@@ -12,8 +12,9 @@
 
 namespace {
 
+// A fixed seed per application: a headless run with the same input gives the same report.
 struct DesignerRandom {
-    std::mt19937 engine{std::random_device{}()};
+    std::mt19937 engine{0xD351u};
 };
 
 }  // namespace
