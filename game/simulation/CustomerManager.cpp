@@ -7,7 +7,10 @@
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
 #include "game/framework/SceneVariables.h"
+#include "game/framework/Managers.h"
 #include "game/progression/AreaProp.h"
+#include "game/simulation/TakeOutCustomer.h"
+#include "game/stations/ChefTable.h"
 #include "game/stations/EatInChair.h"
 #include "game/stations/EatInTable.h"
 #include "game/stations/SingleItemStorage.h"
@@ -184,6 +187,26 @@ bool CustomerManager::HasCanGetFoodSingleItemStorage(Area area, ItemType type) {
     for (const SingleItemStorage* storage : prop->singleItemStorages)
         if (storage && CanGetFood(*storage, type)) return true;
     return false;
+}
+
+void CustomerManager::Start() {
+    if (!needTakeOutCustomer || TakeOutCustomer::Instance()) return;
+    engine::SceneObject& customer = Managers::Resource().Create(takeOutCusomterPref);
+    customer.GetTransform().SetPosition(TakeOutCustomer::ParkPosition);
+    customer.GetTransform().SetRotation(engine::Quat::Identity());
+}
+
+ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, Area area) {
+    const AreaProp* prop = FindArea(area);
+    if (!prop) return nullptr;
+    return GetNearestChefTable(asker, prop->Owner().GetComponentsInChildren<ChefTable>(true));
+}
+
+ChefTable* CustomerManager::GetNearestChefTable(const engine::Transform& asker, const std::vector<ChefTable*>& chefTables) {
+    std::vector<ChefTable*> unlocked;
+    for (ChefTable* kitchen : chefTables)
+        if (kitchen && kitchen->IsUnlocked()) unlocked.push_back(kitchen);
+    return Nearest(asker, unlocked, [](ChefTable& kitchen) { return kitchen.CleanerPoint().Position(); });
 }
 
 SingleItemStorage* CustomerManager::GetNearestCanGetFoodSingleItemStorage(const engine::Transform& asker, Area area,

@@ -15,6 +15,7 @@
 #include "game/stations/ItemType.h"
 
 class AreaProp;
+class ChefTable;
 class SceneVariables;
 class SingleItemStorage;
 namespace EatInSystem {
@@ -36,6 +37,10 @@ public:
     std::string customer_FattyBoyPref = "Customer/Customer_FattyBoy";
     std::string takeOutCusomterPref = "Customer/Customer_TakeOut";
     bool needTakeOutCustomer = false;
+
+    // On the first frame: the take-away customer from its template, parked at (0, -10, 0), when the
+    // level has one and none exists yet.
+    void Start() override;
 
     // True while spawning is held; also without a manager in the scene nothing is held.
     static bool IsPaused();
@@ -78,6 +83,10 @@ public:
     // included.
     static EatInSystem::EatInTable* GetNeedServeTable(Area area);
     static EatInSystem::EatInTable* GetNeedServeTable(const std::vector<EatInSystem::EatInTable*>& tables);
+
+    // The nearest unlocked plain kitchen of the area by its cleaner point; ties go to the earlier one.
+    static ChefTable* GetNearestChefTable(const engine::Transform& asker, Area area);
+    static ChefTable* GetNearestChefTable(const engine::Transform& asker, const std::vector<ChefTable*>& chefTables);
 
     // [SECTION] food storages of an area
     static bool HasCanGetFoodSingleItemStorage(Area area, ItemType type);

@@ -115,7 +115,7 @@ struct BonusScoreHelper {
 
 struct CleanerHelper {
     // Reads cleaner.Owner(), MoveSpeed(), rotateRoot, animator, cleanType (ChefTableOrder is 1),
-    // frontCarrier and backCarrier (each with `initialized`); stores the link in cleaner.entity.
+    // frontCarrier and backCarrier (each marked `isInitId`); stores the link in cleaner.entity.
     template <class TCleaner>
     static int CreateCleaner(TCleaner& cleaner);
     // The explicit form without the Cleaner link and the carriers: a walker facing yaw 0, with the
@@ -171,11 +171,12 @@ template <class TCleaner>
 int CleanerHelper::CreateCleaner(TCleaner& cleaner) {
     const int entity = CreateCleanerEntity(cleaner.Owner(), cleaner.MoveSpeed(), ToTransformRef(cleaner.rotateRoot),
                                            RawPointer(cleaner.animator), static_cast<int>(cleaner.cleanType) == 1);
-    cleaner.entity = EcsEntityHelper::GetEntity(cleaner.Owner());
+    cleaner.entity.Reset(EcsEntityHelper::GetEntity(cleaner.Owner()));
     detail::World().Add<GamePlay::Ecs::Cleaner>(entity).cleaner.Reset(&cleaner);
     for (auto* carrier : {RawPointer(cleaner.frontCarrier), RawPointer(cleaner.backCarrier)}) {
+        if (!carrier) continue;
         StorageHelper::CreateCarrier(*carrier);
-        carrier->initialized = true;
+        carrier->isInitId = true;
     }
     return entity;
 }

@@ -1,12 +1,22 @@
 #pragma once
+#include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
 namespace Project::GamePlay::Ecs {
 
-// Not scheduled. Will walk an entity-driven staff member to where it takes its load.
+// Trash cleaners of the entity-driven staff loop: find the nearest table with trash, walk to it and take
+// its trash one item per pick-up time; a table that is only dirty goes to the wipe phase, a full load or
+// an emptied table to the put phase. No group of the world holds this system (staff run their behaviour
+// trees); waiters are left to their trees.
 class GoTakeingSystem : public engine::ecs::ISystem {
 public:
-    void Run(engine::ecs::World& /*world*/) override {}
+    void Init(engine::ecs::World& world) override;
+    void Run(engine::ecs::World& world) override;
+
+private:
+    engine::ecs::Filter* first_ = nullptr;
+    engine::ecs::Filter* second_ = nullptr;
+    engine::ecs::Filter* third_ = nullptr;
 };
 
 }  // namespace Project::GamePlay::Ecs

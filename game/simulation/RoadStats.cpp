@@ -20,6 +20,8 @@ RoadStats& RoadStats::Current() {
             report["customersLeft"] = s->customersLeft;
             report["tablesWiped"] = s->tablesWiped;
             report["trashSunk"] = s->trashSunk;
+            report["staffTrips"] = s->staffTrips;
+            report["tablesWipedByStaff"] = s->tablesWipedByStaff;
         }
     });
     return *raw;

@@ -1,6 +1,7 @@
 #include "game/simulation/SimulationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/simulation/BehaviourTree/StaffBehaviour.h"
 #include "game/simulation/CustomerManager.h"
 #include "game/simulation/Customer_EatIn.h"
 #include "game/simulation/Entity.h"
@@ -19,4 +20,5 @@ void RegisterSimulationTypes() {
     engine::ComponentTypes::Register<EatInSystem::Customer_EatIn>("Customer_EatIn");
     engine::ComponentTypes::Register<CustomerManager>("CustomerManager");
     engine::ComponentTypes::Register<EmergentEvent::SleepEventHandle>("SleepEventHandle");
+    engine::ComponentTypes::Register<Project::GamePlay::BehaviourTree::StaffBehaviour>("StaffBehaviour");
 }

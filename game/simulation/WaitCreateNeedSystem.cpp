@@ -1,5 +1,7 @@
 #include "game/simulation/WaitCreateNeedSystem.h"
 
+#include "game/framework/VantoUtility.h"
+
 #include <algorithm>
 #include <random>
 

@@ -148,9 +148,16 @@ bool EatInTable::CheckCleanerNeedTakeTrash() const { return IsActive() && isDirt
 // [SECTION] partners
 
 bool EatInTable::CheckAllCustomerIsSit() const {
+    namespace Ecs = Project::GamePlay::Ecs;
     for (const EatInChair* chair : GetChairs()) {
         const int entity = SeatedEntity(chair);
-        if (entity < 0 || !EcsWorld().Has<Project::GamePlay::Ecs::WaitForPartnerToSitDown>(entity)) return false;
+        if (entity < 0) {
+            // A dirty chair stays dirty until the whole table is wiped, which waits for these partners.
+            if (chair->GetChairState() == ChairState::Clean) return false;
+            continue;
+        }
+        if (EcsWorld().Has<Ecs::WaitForPartnerToSitDown>(entity)) continue;
+        if (EcsWorld().Has<Ecs::WaitOtherCustomer>(entity)) return false;
     }
     return true;
 }

@@ -84,7 +84,9 @@ public:
     void SetCanClean(bool clean);
     bool CheckCleanerNeedTakeTrash() const;
 
-    // Partner synchronisation of table-order customers.
+    // Partner synchronisation of table-order customers. The seated partners stop waiting once no chair
+    // can still bring one: every chair holds a waiting partner, is dirty, or holds a customer who is
+    // no partner. A clean empty chair, or a partner about to wait, keeps them waiting.
     bool CheckAllCustomerIsSit() const;
     void SetCustomerWaitPartnerToSitComplete();
     bool CheckAllCustomerFoodEnough();

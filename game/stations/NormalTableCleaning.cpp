@@ -71,6 +71,7 @@ engine::Task<void> NormalTableCleaning::Cleaning(float cleanTime) {
             CleanZoneCleaning::SpawnCompleteEffect(at.Position() + engine::Vec3{0, 2, 0});
             if (table) table->serveAssistant.Reset();
             ++Project::GamePlay::RoadStats::Current().tablesWiped;
+            if (!zone->isPlayerCleaning) ++Project::GamePlay::RoadStats::Current().tablesWipedByStaff;
         }
         co_await engine::NextFrame();
     }

@@ -18,6 +18,7 @@
 #include "game/stations/CounterStorage.h"
 #include "game/stations/Counter_Marvok.h"
 #include "game/stations/Item.h"
+#include "game/stations/KitchenTypes.h"
 #include "game/stations/Money.h"
 #include "game/stations/NormalStorage.h"
 #include "game/stations/NormalStorageGiving.h"
@@ -25,9 +26,11 @@
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/RandomModelItem.h"
 #include "game/stations/SingleStorageGroup.h"
-#include "game/stations/StorageRefiller.h"
 #include "game/stations/TrashCan.h"
 #include "game/stations/WashUpSink.h"
+#include "game/stations/Cleaner.h"
+#include "game/stations/CleanerHome.h"
+#include "game/stations/CleanerValueHandle.h"
 #include "game/stations/MoneyBurst.h"
 #include "game/stations/MoneyStock.h"
 
@@ -36,6 +39,7 @@ void RegisterStationsTypes() {
     using engine::Enums;
 
     RegisterItemTypeNames();
+    RegisterKitchenTypes();
     // [SECTION] eat-in tables, clean zones and need bubbles
     Enums::Register<EatInSystem::ChairState>({{"HasCustomer", EatInSystem::ChairState::HasCustomer},
                                               {"Clean", EatInSystem::ChairState::Clean},
@@ -83,7 +87,6 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<NormalStorageGiving>("NormalStorageGiving");
     ComponentTypes::Register<NormalStorageTaking>("NormalStorageTaking");
     ComponentTypes::Register<TrashCan>("TrashCan");
-    ComponentTypes::Register<StorageRefiller>("StorageRefiller");
     ComponentTypes::Register<CounterStorage>("CounterStorage");
     ComponentTypes::Register<Counter_Marvok>("Counter_Marvok");
     Enums::Register<EatInSystem::WashUpSink::RecycleType>(
@@ -91,6 +94,13 @@ void RegisterStationsTypes() {
          {"BackCarrier", EatInSystem::WashUpSink::RecycleType::BackCarrier},
          {"AllCarrier", EatInSystem::WashUpSink::RecycleType::AllCarrier}});
     ComponentTypes::Register<EatInSystem::WashUpSink>("WashUpSink");
+    // [SECTION] staff
+    Enums::Register<EatInSystem::CleanerType>({{"TrashCleaner", EatInSystem::CleanerType::TrashCleaner},
+                                               {"ChefTableOrder", EatInSystem::CleanerType::ChefTableOrder},
+                                               {"OrderAndCarrier", EatInSystem::CleanerType::OrderAndCarrier}});
+    ComponentTypes::Register<EatInSystem::Cleaner>("Cleaner");
+    ComponentTypes::Register<EatInSystem::CleanerHome>("CleanerHome");
+    ComponentTypes::Register<EatInSystem::CleanerValueHandle>("CleanerValueHandle");
     ComponentTypes::Register<MoneyStock>("MoneyStock");
     ComponentTypes::Register<MoneyBurst>("MoneyBurst");
 }

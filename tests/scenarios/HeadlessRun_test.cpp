@@ -95,11 +95,11 @@ TEST(HeadlessRun, TheInputScriptWalksThePlayerInTheFirstLevel) {
     EXPECT_EQ(runner.Run(), 0);
     Json report = ReadJson(dir / "r.json");
     ASSERT_TRUE(report.contains("player"));
-    // Up, left past the counter block and down onto the food shelf at 3 m/s from the spawn point
-    // (0, 0, -4); the shelf has begun to fill the front stack.
+    // Up, left past the counter block and down at 3 m/s from the spawn point (0, 0, -4); nothing on
+    // the way hands out food, as the level's food is made by stations still to be built.
     EXPECT_NEAR(report["player"]["position"]["x"].get<double>(), -10.0, 0.2);
     EXPECT_NEAR(report["player"]["position"]["z"].get<double>(), -6.0, 0.2);
-    EXPECT_GT(report["player"]["carried"]["front"].get<int>(), 0);
+    EXPECT_EQ(report["player"]["carried"]["front"], 0);
     EXPECT_EQ(report["player"]["carried"]["back"], 0);
     std::filesystem::remove_all(dir);
 }

@@ -113,9 +113,10 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
     EXPECT_GT(report["cashEarned"].get<double>(), 0);
 }
 
-// An hour of game time at a fixed frame time, with a bot playing the road. Every minute: the wallet is
-// the starting cash plus every payment minus every build, every customer who came in has left or is
-// still on the road, and the world neither piles up entities nor objects.
+// An hour of game time at a fixed frame time, with a bot playing the road and, once it can pay for it,
+// the staff member of home 1121 taking trash and wiping. Every minute: the wallet is the starting cash
+// plus every payment minus every build (staff drops at the sink pay nothing), every customer who came
+// in has left or is still on the road, and the world neither piles up entities nor objects.
 TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     constexpr double Hour = 3600;
     auto runner = Start(Hour + 20, {"--frame-time", "0.05"});
@@ -149,6 +150,10 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     ASSERT_TRUE(bot.WalkTo(7, 6));
     bot.Wait(3);
     while (runner->App().GetTime().time < Hour) {
+        if (SpotLevel("StartArea/Build_1121") == 0 && wallet.Cash() >= 200) {
+            bot.WalkTo(10, -6);
+            bot.Wait(8);
+        }
         if (!bot.WalkTo(0, 6)) break;
         bot.Wait(14);
         bot.WalkTo(7, 6);
@@ -166,6 +171,9 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     const RoadStats& stats = RoadStats::Current();
     EXPECT_GE(stats.customersLeft, 250) << "the road keeps flowing for the whole hour";
     EXPECT_GE(stats.tablesWiped, 100);
+    EXPECT_EQ(SpotLevel("StartArea/Build_1121"), 1) << "the staff member was hired";
+    EXPECT_GT(stats.tablesWipedByStaff, 0);
+    EXPECT_GT(stats.staffTrips, 0);
 
     Sample firstHalf{0, 0, 0}, secondHalf{0, 0, 0};
     for (size_t i = 0; i < minutes.size(); ++i) {

@@ -269,10 +269,12 @@ TEST_F(EatInTableTest, FoodHandedOverByCarrierRequestCountsOnTheChair) {
 TEST_F(EatInTableTest, PartnersAreInSyncOnlyWhenEveryChairHoldsAWaitingCustomer) {
     EatInTable& table = MakeTable(2);
     Customer_EatIn& first = Seat(*table.GetChair(0), {});
+    World().Add<Ecs::WaitOtherCustomer>(first.EntityId());
     World().Add<Ecs::WaitForPartnerToSitDown>(first.EntityId());
     EXPECT_FALSE(table.CheckAllCustomerIsSit()) << "one chair is still empty";
 
     Customer_EatIn& second = Seat(*table.GetChair(1), {});
+    World().Add<Ecs::WaitOtherCustomer>(second.EntityId());
     EXPECT_FALSE(table.CheckAllCustomerIsSit()) << "the second customer does not wait yet";
     World().Add<Ecs::WaitForPartnerToSitDown>(second.EntityId());
     ASSERT_TRUE(table.CheckAllCustomerIsSit());
@@ -335,4 +337,29 @@ TEST_F(EatInTableTest, ResetLeavesTheTableCleanEmptyAndWithoutCustomers) {
     EXPECT_TRUE(chair.slotsDic->empty());
     Frames(3, kFrame);
     EXPECT_FALSE(World().IsAlive(entity)) << "the seated customer was ended";
+}
+
+// A partner seated at a half-dirty table, or beside a customer who is no partner, used to wait for
+// ever: the dirty chair turns clean only with the table's wipe, which waits for every chair.
+TEST_F(EatInTableTest, PartnersStopWaitingOnceNoChairCanBringAnotherPartner) {
+    struct Case {
+        const char* name;
+        ChairState other;
+        bool otherSeatedSolo;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"beside a dirty chair", ChairState::Dirty, false, true},
+        {"beside a customer who is no partner", ChairState::HasCustomer, true, true},
+        {"beside a clean empty chair", ChairState::Clean, false, false},
+    };
+    for (const Case& c : cases) {
+        EatInTable& table = MakeTable(2);
+        Customer_EatIn& waiting = Seat(*table.GetChair(0), {});
+        World().Add<Ecs::WaitOtherCustomer>(waiting.EntityId());
+        World().Add<Ecs::WaitForPartnerToSitDown>(waiting.EntityId());
+        if (c.otherSeatedSolo) Seat(*table.GetChair(1), {});
+        else table.GetChair(1)->SetChairState(c.other);
+        EXPECT_EQ(table.CheckAllCustomerIsSit(), c.expected) << c.name;
+    }
 }

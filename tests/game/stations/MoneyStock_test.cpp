@@ -19,6 +19,8 @@
 #include "game/stations/Counter_Marvok.h"
 #include "game/stations/Designer.h"
 #include "game/stations/MoneyStock.h"
+#include "game/simulation/MoneyGenerationTaskSystem.h"
+#include "game/simulation/StationComponents.h"
 #include "game/stations/WashUpSink.h"
 #include "game/ui/CollectPop.h"
 #include "tests/game/stations/StationsFixture.h"
@@ -264,6 +266,29 @@ TEST_F(MoneyStockTest, AHotelPaymentFliesItsBillsOneAFrameThenAddsTheWholeValue)
     Frames(1, kFrame);
     EXPECT_EQ(pile.moneyObjCount, 2);
     EXPECT_DOUBLE_EQ(pile.stockAmount, 400);
+}
+
+TEST_F(MoneyStockTest, AMoneyGenerationTaskMakesOneBillAFrameThenAddsItsValueAndEnds) {
+    MoneyStock& pile = Pile();
+    Project::GamePlay::Ecs::MoneyGenerationTaskSystem system;
+    system.Init(World());
+    const int e = World().NewEntity();
+    int done = 0;
+    auto& task = World().Add<Project::GamePlay::Ecs::MoneyGenerationTask>(e);
+    task.moneyCount = 3;
+    task.moneyStock.Reset(&pile);
+    task.position = {3, 1, 0};
+    task.totalValue = 90;
+    task.callback = [&done] { ++done; };
+    for (int frame = 1; frame <= 3; ++frame) {
+        system.Run(World());
+        EXPECT_EQ(pile.moneyObjCount, frame);
+        EXPECT_DOUBLE_EQ(pile.stockAmount, 0);
+    }
+    system.Run(World());
+    EXPECT_DOUBLE_EQ(pile.stockAmount, 90);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(World().Has<Project::GamePlay::Ecs::MoneyGenerationTask>(e));
 }
 
 TEST(CashStationsData, LevelDataNamesThePileTheCounterPileAndTheSinkFields) {

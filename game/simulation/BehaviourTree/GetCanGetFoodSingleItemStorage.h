@@ -1,0 +1,28 @@
+#pragma once
+// The nearest storage of the asker's area that lets staff take itemType and holds one.
+#include <string>
+
+#include "engine/bt/Action.h"
+#include "game/simulation/BehaviourTree/SharedVariables.h"
+
+namespace EatInSystem {
+class Cleaner;
+}
+
+namespace Project::GamePlay::BehaviourTree {
+
+class GetCanGetFoodSingleItemStorage : public engine::bt::Action {
+public:
+    SharedItemType itemType;
+    SharedSingleItemStorage singleItemStorage;
+    SharedTransform targetPoint;
+
+protected:
+    void OnAwake() override;
+    engine::bt::TaskStatus OnUpdate() override;
+
+private:
+    EatInSystem::Cleaner* cleaner_ = nullptr;
+};
+
+}  // namespace Project::GamePlay::BehaviourTree

@@ -1,0 +1,27 @@
+#pragma once
+// The first active, clean, unclaimed table with a customer to serve.
+#include <string>
+
+#include "engine/bt/Action.h"
+#include "game/simulation/BehaviourTree/SharedVariables.h"
+
+namespace EatInSystem {
+class Cleaner;
+}
+
+namespace Project::GamePlay::BehaviourTree {
+
+class GetNeedOrderTable : public engine::bt::Action {
+public:
+    SharedTable targetTable;
+    SharedTransform targetPoint;
+
+protected:
+    void OnAwake() override;
+    engine::bt::TaskStatus OnUpdate() override;
+
+private:
+    EatInSystem::Cleaner* cleaner_ = nullptr;
+};
+
+}  // namespace Project::GamePlay::BehaviourTree

@@ -1,0 +1,75 @@
+#include "game/simulation/GoTakeingSystem.h"
+
+#include "engine/ecs/World.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/simulation/LinkComponents.h"
+#include "game/simulation/StaffLoopHelper.h"
+#include "game/simulation/StationComponents.h"
+#include "game/simulation/TagComponents.h"
+#include "game/simulation/TimerComponents.h"
+#include "game/stations/Cleaner.h"
+#include "game/stations/EatInTable.h"
+
+namespace Project::GamePlay::Ecs {
+
+using H = StaffLoopHelper;
+
+void GoTakeingSystem::Init(engine::ecs::World& world) {
+    using engine::ecs::Exc;
+    using engine::ecs::Inc;
+    first_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoTakeing>, Exc<TableOrder>>();
+    second_ = &world.Filter<Inc<CleanerWorking, Cleaner, TakeTrash, TargetTable>, Exc<TableOrder>>();
+}
+
+void GoTakeingSystem::Run(engine::ecs::World& world) {
+    for (int e : *first_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        if (!staff || !world.Has<GoTakeing>(e)) continue;
+        world.Delete<GoTakeing>(e);
+        std::vector<EatInSystem::EatInTable*> own;
+        for (const auto& t : staff->servingTables)
+            if (t) own.push_back(t.Get());
+        EatInSystem::EatInTable* table =
+            own.empty() ? CustomerManager::GetNeedTakeTrashNearestTable(staff->Owner().GetTransform(), staff->serviceArea)
+                        : CustomerManager::GetNeedTakeTrashNearestTable(staff->Owner().GetTransform(), &own);
+        if (table && table->IsDirty() && table->HasTrash()) {
+            world.GetOrAdd<TargetTable>(e).targetTable.Reset(table);
+            H::Claim(*table, *staff);
+            world.GetOrAdd<TakeTrash>(e);
+            H::Walk(world, e, table->cleanerTrans ? *table->cleanerTrans : table->Owner(), false);
+        } else {
+            H::ShortRetry(world, e);
+        }
+    }
+    for (int e : *second_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        const TargetTable* target = world.TryGet<TargetTable>(e);
+        if (!staff || !target || !world.Has<TakeTrash>(e)) continue;
+        EatInSystem::EatInTable* table = target->targetTable.Get();
+        Carrier* front = staff->FrontCarrier();
+        const bool trash = table && table->HasTrash();
+        if (table && !trash && table->IsDirty()) {
+            world.Delete<TakeTrash>(e);
+            world.GetOrAdd<GoCleaning>(e);
+            continue;
+        }
+        if (!trash || !front || front->IsFull()) {
+            world.Delete<TakeTrash>(e);
+            world.Delete<TargetTable>(e);
+            world.GetOrAdd<GoPutting>(e);
+            continue;
+        }
+        if (H::Busy(world, e)) continue;
+        engine::ecs::World* w = &world;
+        engine::Ref<EatInSystem::EatInTable> at(table);
+        engine::Ref<Carrier> into(front);
+        H::Wait(world, e, staff->FillingTime(), [w, at, into] {
+            EatInSystem::EatInTableStorage* pile = at ? at->storage.Get() : nullptr;
+            if (pile && into && !pile->IsEmpty())
+                if (engine::SceneObject* item = pile->Withdraw()) into->Store(item);
+            (void)w;
+        });
+    }
+}
+
+}  // namespace Project::GamePlay::Ecs

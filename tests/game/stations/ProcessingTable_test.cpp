@@ -1,0 +1,67 @@
+#include <string>
+
+#include "game/progression/BuildableObject.h"
+#include "game/stations/ProcessingTable.h"
+#include "tests/game/stations/StationsFixture.h"
+
+namespace {
+
+class ProcessingTableTest : public StationsTest {
+protected:
+    ProcessingTable& MakeTable(std::vector<ItemType> inputs) {
+        engine::SceneObject& object = engine::SceneObject::Create("ProcessingTable");
+        build = &object.AddComponent<BuildableObject>();
+        build->buildLevel = 1;
+        auto& table = object.AddComponent<ProcessingTable>();
+        table.inputItemTypes = inputs;
+        for (size_t i = 0; i < inputs.size(); ++i)
+            table.inputStorages.emplace_back(
+                &engine::SceneObject::Create("Input" + std::to_string(i), &object).AddComponent<ProcessingInputStorage>());
+        table.outputItemType = ItemType::Hamburger;
+        table.outputStorage.Reset(&engine::SceneObject::Create("Output", &object).AddComponent<ProcessingOutputStorage>());
+        table.inputCapacity = {0, 4};
+        table.outPutCapacity = {0, 6};
+        table.processingTimes = {10, 1};
+        table.InitBuild();
+        return table;
+    }
+
+    BuildableObject* build = nullptr;
+};
+
+TEST_F(ProcessingTableTest, ATwoInputTableWaitsForBothInputsThenCooksOneOutputFromOneOfEach) {
+    ProcessingTable& table = MakeTable({ItemType::Steak, ItemType::Fires});
+    ASSERT_EQ(table.inputStorages[0]->maxCapacity, 4);
+    EXPECT_EQ(table.outputStorage->maxCapacity, 6);
+    table.inputStorages[0]->Store(&NewItem(ItemType::Steak));
+    Frames(8);
+    EXPECT_FALSE(table.isWorking) << "one input is still empty";
+    EXPECT_EQ(table.inputStorages[0]->Count(), 1);
+
+    table.inputStorages[1]->Store(&NewItem(ItemType::Fires));
+    Frames(1);
+    EXPECT_TRUE(table.isWorking);
+    EXPECT_EQ(table.inputStorages[0]->Count() + table.inputStorages[1]->Count(), 0) << "both inputs go at once";
+    // 0.6 s before the cycle, then 1 s and its extra frame.
+    Frames(6);
+    EXPECT_EQ(table.outputStorage->Count(), 0);
+    Frames(3);
+    ASSERT_EQ(table.outputStorage->Count(), 1);
+    EXPECT_EQ(TypeAt(*table.outputStorage, 0), ItemType::Hamburger);
+    EXPECT_EQ(table.outputStorage->Slots()[0]->item->itemLevel, 1) << "the product carries the table's level";
+    EXPECT_FALSE(table.isWorking);
+}
+
+TEST_F(ProcessingTableTest, TheMakingSpeedSkillTakesItsShareOfTheBaseFromEachSourceReplacedByName) {
+    ProcessingTable& table = MakeTable({});
+    table.processingTimes = {10};
+    table.SetProcessingTime();
+    using Source = ProcessingTable::SkillSource;
+    table.OnSkillUpgraded(ProcessingTable::ChefMakingSpeedSkill, Source::SelectSkill, 10);
+    table.OnSkillUpgraded(ProcessingTable::ChefMakingSpeedSkill, Source::SelectSkill, 20);
+    table.OnSkillUpgraded(ProcessingTable::ChefMakingSpeedSkill, Source::UpgradeTreeSkill, 10);
+    table.OnSkillUpgraded(10001, Source::UpgradeTreeSkill, 50);
+    EXPECT_FLOAT_EQ(table.processingTime.FinalValue(), 7);
+}
+
+}  // namespace

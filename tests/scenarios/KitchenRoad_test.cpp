@@ -1,0 +1,43 @@
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "game/progression/BuildableObject.h"
+#include "tests/support/HeadlessLevel.h"
+
+using namespace engine;
+
+namespace {
+
+class KitchenRoad : public HeadlessLevel {
+protected:
+    KitchenRoad() : HeadlessLevel("kitchen-road") {}
+
+    static int SpotLevel(const char* path) {
+        SceneObject* spot = SceneObject::Find("SceneProps")->FindChild(path);
+        return spot ? spot->GetComponent<BuildableObject>().buildLevel : -1;
+    }
+};
+
+}  // namespace
+
+// Twenty minutes of the scripted kitchen road from an empty save: everything the customers eat is
+// made in the level, the staff member works the tables once hired, and the take-away customer is served.
+TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
+    auto runner = Start(1200, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
+    ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
+    RunUntil(*runner, 1200, [] { return false; });
+    for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "StartArea/Build_1163",
+                             "StartArea/Build_1154", "StartArea/Build_1153", "StartArea/Build_1121",
+                             "StartArea/Build_1171"})
+        EXPECT_GE(SpotLevel(spot), 1) << spot;
+
+    Json report = Finish(*runner);
+    const Json& produced = report["itemsProduced"];
+    ASSERT_TRUE(produced.is_object());
+    for (const char* type : {"Steak", "Hamburger", "Fires"})
+        EXPECT_GT(produced.value(type, 0), 0) << type << " is made in the level";
+    EXPECT_GT(report["staffTrips"].get<int>(), 0);
+    EXPECT_GT(report["tablesWipedByStaff"].get<int>(), 0);
+    EXPECT_GT(report["takeAwayServed"].get<int>(), 0);
+    EXPECT_GE(report["customersLeft"].get<int>(), 60);
+}
