@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
 #include "engine/data/RunReport.h"
 #include "engine/log/Log.h"
 #include "engine/task/Routines.h"
@@ -13,6 +14,7 @@
 #include "game/simulation/EcsComponentHelper.h"
 #include "game/simulation/EcsEntityHelper.h"
 #include "game/stations/Designer.h"
+#include "game/stations/Item.h"
 #include "game/stations/MoneyStock.h"
 #include "game/tutorial/Tutorial.h"
 
@@ -35,8 +37,17 @@ int Counter_Marvok::RestockOnce() {
     int added = 0;
     for (const auto& ref : storages) {
         CounterStorage* storage = ref.Get();
-        if (!storage || storage->IsFull()) continue;
+        if (!storage || storage->IsFull() || storage->itemType == ItemType::NULL_) continue;
         engine::SceneObject& item = Managers::Resource().Create("Item/" + ItemTypeName(storage->itemType));
+        if (!item.TryGetComponent<Item>()) {
+            // A broken template would otherwise be made and dropped again every restock.
+            engine::Log::Error("Counter_Marvok " + Owner().Name() + ": the template " +
+                               engine::Resources::Current().ResourceFile("Prefabs/Item/" + ItemTypeName(storage->itemType)).string() +
+                               " has no Item component; the counter stops restocking it");
+            Managers::Resource().Destory(item);
+            storage->itemType = ItemType::NULL_;
+            continue;
+        }
         engine::Transform& spawn = itemSpawnPoint ? itemSpawnPoint->GetTransform() : GetTransform();
         item.GetTransform().SetPosition(spawn.Position());
         item.GetTransform().SetRotation(engine::Quat::Identity());
