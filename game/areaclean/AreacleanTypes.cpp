@@ -1,0 +1,33 @@
+#include "game/areaclean/AreacleanTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "game/areaclean/AreaMoneyCreator.h"
+#include "game/areaclean/CleaningToolSwitcher.h"
+#include "game/areaclean/GrassArea.h"
+#include "game/areaclean/GrassAreaObjGenerator.h"
+#include "game/areaclean/GrassInteraction.h"
+#include "game/areaclean/GroundDirty.h"
+#include "game/areaclean/Mower.h"
+#include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/areaclean/QuadtreeContainer.h"
+#include "game/areaclean/TrashArea.h"
+#include "game/areaclean/TrashAreaObjGenerator.h"
+#include "game/areaclean/TrashCollector.h"
+
+void RegisterAreacleanTypes() {
+    using engine::ComponentTypes;
+    engine::Enums::Register<ClearAreaMachineType>(
+        {{"Mower", ClearAreaMachineType::Mower}, {"TrashCollector", ClearAreaMachineType::TrashCollector}});
+    ComponentTypes::Register<QuadtreeContainer>("QuadtreeContainer");
+    ComponentTypes::Register<OriginalAreaCleanManager>("OriginalAreaCleanManager");
+    ComponentTypes::Register<GrassAreaObjGenerator>("GrassAreaObjGenerator");
+    ComponentTypes::Register<TrashAreaObjGenerator>("TrashAreaObjGenerator");
+    ComponentTypes::Register<GrassInteraction>("GrassInteraction");
+    ComponentTypes::Register<AreaMoneyCreator>("AreaMoneyCreator");
+    ComponentTypes::Register<GrassArea>("GrassArea");
+    ComponentTypes::Register<TrashArea>("TrashArea");
+    ComponentTypes::Register<GroundDirty>("GroundDirty");
+    ComponentTypes::Register<CleaningToolSwitcher>("CleaningToolSwitcher");
+    ComponentTypes::Register<Mower>("Mower");
+    ComponentTypes::Register<TrashCollector>("TrashCollector");
+}
