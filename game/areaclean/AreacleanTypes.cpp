@@ -3,6 +3,10 @@
 #include "engine/data/Reflection.h"
 #include "game/areaclean/AreaMoneyCreator.h"
 #include "game/areaclean/CleaningToolSwitcher.h"
+#include "game/areaclean/CutGrassBot.h"
+#include "game/areaclean/GrassBrush.h"
+#include "game/areaclean/InLoopGrassManager.h"
+#include "game/areaclean/LoopGrassFloor.h"
 #include "game/areaclean/GrassArea.h"
 #include "game/areaclean/GrassAreaObjGenerator.h"
 #include "game/areaclean/GrassInteraction.h"
@@ -13,6 +17,10 @@
 #include "game/areaclean/TrashArea.h"
 #include "game/areaclean/TrashAreaObjGenerator.h"
 #include "game/areaclean/TrashCollector.h"
+#include "game/progression/AreaGrassClearObj.h"
+#include "game/progression/Investor.h"
+#include "game/progression/InvestorZone.h"
+#include "game/ui/InvestorPanel.h"
 
 void RegisterAreacleanTypes() {
     using engine::ComponentTypes;
@@ -30,4 +38,13 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<CleaningToolSwitcher>("CleaningToolSwitcher");
     ComponentTypes::Register<Mower>("Mower");
     ComponentTypes::Register<TrashCollector>("TrashCollector");
+    ComponentTypes::Register<InLoopGrassManager>("InLoopGrassManager");
+    ComponentTypes::Register<LoopGrassFloor>("LoopGrassFloor");
+    ComponentTypes::Register<GrassBrush>("GrassBrush");
+    ComponentTypes::Register<CutGrassBot>("CutGrassBot");
+    // The parts of progression and the dialog that only zones bring into play.
+    ComponentTypes::Register<AreaGrassClearObj>("AreaGrassClearObj");
+    ComponentTypes::Register<InvestorZone>("InvestorZone");
+    ComponentTypes::Register<Investor>("Investor");
+    ComponentTypes::Register<InvestorPanel>("InvestorPanel");
 }
