@@ -1,5 +1,6 @@
 #include "game/areaclean/AreacleanTypes.h"
 
+#include "engine/anim/PaintLayer.h"
 #include "engine/data/Reflection.h"
 #include "game/areaclean/AreaMoneyCreator.h"
 #include "game/areaclean/CleaningToolSwitcher.h"
@@ -26,6 +27,15 @@ void RegisterAreacleanTypes() {
     using engine::ComponentTypes;
     engine::Enums::Register<ClearAreaMachineType>(
         {{"Mower", ClearAreaMachineType::Mower}, {"TrashCollector", ClearAreaMachineType::TrashCollector}});
+    // Floor grass and dirt decals are paint layers sized in data.
+    if (!ComponentTypes::Has("PaintLayer"))
+        ComponentTypes::Register<engine::PaintLayer>("PaintLayer", [](engine::Fields<engine::PaintLayer>& f) {
+            f.Custom("width", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) { p.Resize(j.get<int>(), p.Height()); })
+                .Custom("height", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) { p.Resize(p.Width(), j.get<int>()); })
+                .Custom("rectSize", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) {
+                    p.SetRect(p.RectCenter(), {j.at(0).get<float>(), j.at(1).get<float>()});
+                });
+        });
     ComponentTypes::Register<QuadtreeContainer>("QuadtreeContainer");
     ComponentTypes::Register<OriginalAreaCleanManager>("OriginalAreaCleanManager");
     ComponentTypes::Register<GrassAreaObjGenerator>("GrassAreaObjGenerator");

@@ -7,6 +7,7 @@
 #include "game/areaclean/GrassInteraction.h"
 #include "game/areaclean/IClearAreaMachine.h"
 #include "game/areaclean/Mower.h"
+#include "game/areaclean/ZoneStats.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/VantoUtility.h"
 #include "game/simulation/Player.h"
@@ -55,6 +56,7 @@ void GrassArea::CleanArea() {
     ClearAllAndClose();
     isClean = true;
     MowerModelSetAcitve(false);
+    ZoneStats::Current().zonesCleared += 1;
     EventCenter::Invoke<Area>("OnGrassAreaClean", type);
 }
 

@@ -72,7 +72,7 @@ protected:
 
     template <class T>
     static void ReflectShared(engine::Fields<T>& f) {
-        f.Field("type", &T::type)
+        f.Field("area", &T::type)
             .Field("isSubArea", &T::isSubArea)
             .Field("totalGrassCount", &T::totalGrassCount)
             .Field("areaMachineType", &T::areaMachineType)

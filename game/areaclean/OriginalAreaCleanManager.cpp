@@ -1,10 +1,12 @@
 #include "game/areaclean/OriginalAreaCleanManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/areaclean/ZoneStats.h"
 
 void OriginalAreaCleanManager::Awake() {
     MonoSingleton<OriginalAreaCleanManager>::Awake();
     if (Instance() != this) return;
+    ZoneStats::Current();  // the report carries the zone counts from the level's start
     areaList_.clear();
     if (!areaRoot) return;
     for (engine::Component* c : areaRoot->GetComponentsInChildren<engine::Component>(false))

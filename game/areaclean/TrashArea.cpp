@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/areaclean/TrashCollector.h"
+#include "game/areaclean/ZoneStats.h"
 #include "game/framework/EventCenter.h"
 
 void TrashArea::Awake() {
@@ -37,6 +38,7 @@ void TrashArea::CleanArea() {
         if (dirt) dirt->CleanDirty();
     // Listeners that ask the zone see it clean.
     isClean = true;
+    ZoneStats::Current().zonesCleared += 1;
     EventCenter::Invoke<Area>("OnGrassAreaClean", type);
 }
 

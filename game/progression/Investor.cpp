@@ -30,7 +30,12 @@ void Investor::EnterRestaurant() {
 
 void Investor::OpenDialog() {
     UIManager* ui = Managers::TryUI();
-    InvestorPanel* panel = ui ? ui->OpenUI<InvestorPanel>() : nullptr;
+    InvestorPanel* panel = nullptr;
+    try {
+        panel = ui ? ui->OpenUI<InvestorPanel>() : nullptr;
+    } catch (const MissingDialogError& e) {
+        engine::Log::Error(e.what());
+    }
     if (!panel) {
         // Without a dialog the gift is still paid, so the zone's label can show.
         engine::Log::Error("Investor: no investor dialog; the gift is paid at once");

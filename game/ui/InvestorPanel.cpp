@@ -1,6 +1,7 @@
 #include "game/ui/InvestorPanel.h"
 
 #include "engine/task/Routines.h"
+#include "game/areaclean/ZoneStats.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
@@ -66,6 +67,7 @@ void InvestorPanel::GetReward() {
 void InvestorPanel::PayGift(Investor& investor) {
     Data::Currency().AddCash(investor.rewardValue, "Money_Gain", "Investor");
     Data::Currency().Save();
+    ZoneStats::Current().investorGifts += 1;
     CollectPop::Create("MoneyPop", investor.Owner().GetTransform().Position(), "+" + VantoUtility::GetCashFormatString(investor.rewardValue));
     if (auto* audio = Managers::Audio()) audio->PlaySfx(Sound::SoundType::CollectMoney, 1, 1);
     Managers::Vibrate().Haptic(engine::HapticPreset::MediumImpact);
