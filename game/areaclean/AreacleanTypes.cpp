@@ -3,7 +3,9 @@
 #include "engine/anim/PaintLayer.h"
 #include "engine/data/Reflection.h"
 #include "game/areaclean/AreaMoneyCreator.h"
+#include "game/areaclean/CleanPoolMachine.h"
 #include "game/areaclean/CleaningToolSwitcher.h"
+#include "game/areaclean/PoolArea.h"
 #include "game/areaclean/CutGrassBot.h"
 #include "game/areaclean/GrassBrush.h"
 #include "game/areaclean/InLoopGrassManager.h"
@@ -48,6 +50,8 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<CleaningToolSwitcher>("CleaningToolSwitcher");
     ComponentTypes::Register<Mower>("Mower");
     ComponentTypes::Register<TrashCollector>("TrashCollector");
+    ComponentTypes::Register<CleanPoolMachine>("CleanPoolMachine");
+    ComponentTypes::Register<PoolArea>("PoolArea");
     ComponentTypes::Register<InLoopGrassManager>("InLoopGrassManager");
     ComponentTypes::Register<LoopGrassFloor>("LoopGrassFloor");
     ComponentTypes::Register<GrassBrush>("GrassBrush");
