@@ -6,6 +6,7 @@
 #include "game/areaclean/CleanPoolMachine.h"
 #include "game/areaclean/CleaningToolSwitcher.h"
 #include "game/areaclean/PoolArea.h"
+#include "game/areaclean/PoolTrashArea.h"
 #include "game/areaclean/CutGrassBot.h"
 #include "game/areaclean/GrassBrush.h"
 #include "game/areaclean/InLoopGrassManager.h"
@@ -52,6 +53,7 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<TrashCollector>("TrashCollector");
     ComponentTypes::Register<CleanPoolMachine>("CleanPoolMachine");
     ComponentTypes::Register<PoolArea>("PoolArea");
+    ComponentTypes::Register<PoolTrashArea>("PoolTrashArea");
     ComponentTypes::Register<InLoopGrassManager>("InLoopGrassManager");
     ComponentTypes::Register<LoopGrassFloor>("LoopGrassFloor");
     ComponentTypes::Register<GrassBrush>("GrassBrush");

@@ -23,7 +23,13 @@ void CleanPoolMachine::OnDestroy() {
 }
 
 void CleanPoolMachine::SetWaterDirt(float amount) {
-    if (poolMeshRenderer) poolMeshRenderer->GetMaterial().SetFloat("_ColorRange", amount);
+    if (!poolMeshRenderer) return;
+    engine::Material& m = poolMeshRenderer->GetMaterial();
+    m.SetFloat("_ColorRange", amount);
+    // The window's look of the dirt: the overlay's tint fades with it.
+    engine::Color tint = m.TryGetColor("_BaseColor") ? m.GetColor("_BaseColor") : engine::Color{1, 1, 1, 1};
+    tint.a = amount;
+    m.SetColor("_BaseColor", tint);
 }
 
 void CleanPoolMachine::InitCleanPool() {

@@ -3,6 +3,8 @@
 #include "engine/anim/Renderer.h"
 #include "game/areaclean/CleanPoolMachine.h"
 #include "game/areaclean/PoolArea.h"
+#include "game/areaclean/PoolTrashArea.h"
+#include "game/framework/PlayerPrefs.h"
 #include "tests/game/areaclean/ZoneFixture.h"
 
 namespace {
@@ -62,6 +64,39 @@ TEST_F(PoolTest, ACleaningTimeOfZeroJumpsTheBarAndLeavesTheWaterAsItWas) {
     Frames(60 * 3);
     EXPECT_TRUE(pool.IsClean());
     EXPECT_FLOAT_EQ(Dirt(pool), 1);
+}
+
+TEST_F(PoolTest, ACombinedZoneAnnouncesItsAreaWithTheTrashAndIsCleanOnlyWithThePool) {
+    TrashArea& trash = MakeZone<TrashArea, TrashAreaObjGenerator>("Trash", Area::Area2, 0, 0, 8, 20);
+    trash.isSubArea = true;
+    PoolArea& pool = MakePool(0.2f);
+    auto& yard = engine::SceneObject::Create("Yard").AddComponent<PoolTrashArea>();
+    yard.type = Area::Area2;
+    yard.trashInteractionArea.Reset(&trash);
+    yard.poolInteractionArea.Reset(&pool);
+    Frames(1);
+    yard.Initialize();
+    yard.StartArea();
+    trash.CleanArea();
+    trash.isClean = true;
+    Frames(2);
+    EXPECT_EQ(cleaned, (std::vector<Area>{Area::Area2})) << "raised by the trash part, before the pool";
+    EXPECT_FALSE(yard.IsClean());
+    Frames(70);
+    pool.cleanPoolMachine->MachineCleaning();
+    Frames(60 * 3);
+    EXPECT_TRUE(yard.IsClean());
+
+    // A restart between the trash and the pool: the reset yard runs the pool machine again.
+    engine::SceneObject::Destroy(&pool.Owner());
+    PlayerPrefs::DeleteKey("PoolAreaClean_Area2");
+    Frames(1);
+    PoolArea& dirty = MakePool(0.2f);
+    yard.poolInteractionArea.Reset(&dirty);
+    yard.isClean = false;
+    yard.ResetArea();
+    EXPECT_FALSE(yard.IsClean());
+    EXPECT_TRUE(trash.IsClean());
 }
 
 }  // namespace
