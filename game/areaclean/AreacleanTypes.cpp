@@ -14,6 +14,8 @@
 #include "game/areaclean/GrassArea.h"
 #include "game/areaclean/GrassAreaObjGenerator.h"
 #include "game/areaclean/GrassInteraction.h"
+#include "game/areaclean/GrassManager.h"
+#include "game/areaclean/WaterRippleController.h"
 #include "game/areaclean/GroundDirty.h"
 #include "game/areaclean/Mower.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
@@ -58,6 +60,8 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<LoopGrassFloor>("LoopGrassFloor");
     ComponentTypes::Register<GrassBrush>("GrassBrush");
     ComponentTypes::Register<CutGrassBot>("CutGrassBot");
+    ComponentTypes::Register<GrassManager>("GrassManager");
+    ComponentTypes::Register<WaterRippleController>("WaterRippleController");
     // The parts of progression and the dialog that only zones bring into play.
     ComponentTypes::Register<AreaGrassClearObj>("AreaGrassClearObj");
     ComponentTypes::Register<InvestorZone>("InvestorZone");
