@@ -6,6 +6,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/areaclean/AreacleanTypes.h"
 #include "game/framework/ABTestKey.h"
 #include "game/framework/Boot.h"
 #include "game/framework/FrameworkTypes.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     ComponentTypes::Register<SceneVariables>("SceneVariables");
     ComponentTypes::Register<AreaProp>("AreaProp");
     RegisterProgressionTypes();
+    RegisterAreacleanTypes();
     ComponentTypes::Register<AreaEnvSwitcher>("AreaEnvSwitcher");
     ArtModelChoose::RegisterNames();
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");

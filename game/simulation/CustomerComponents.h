@@ -27,6 +27,7 @@ struct InLine {
 
 struct WaitChair {
     bool checkNoSeat = false;
+    bool refusedForGrass = false;  // counted once per spell of long grass
     engine::Ref<EatInSystem::EatInChair> chair;  // empty until a chair is found
 };
 

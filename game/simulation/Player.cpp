@@ -8,6 +8,7 @@
 #include "engine/task/Routines.h"
 #include "game/config/Config.h"
 #include "game/config/SundryConfig.h"
+#include "game/areaclean/CleaningToolSwitcher.h"
 #include "game/simulation/BikeContainer.h"
 #include "game/simulation/Components.h"
 #include "game/simulation/EcsComponentHelper.h"
@@ -43,6 +44,8 @@ void Player::Awake() {
     cleanTime = AttributeModifier<float>(sundry.PlayerCleanTime_Base());
     recycleTrashMoney = AttributeModifier<float>(sundry.PlayerRecycleTrashMoney_Base());
     if (!FrontCarrier) FrontCarrier.Reset(OwnCarrier(Owner()));
+    if (!cleanToolSwitcher) cleanToolSwitcher.Reset(Owner().TryGetComponent<CleaningToolSwitcher>());
+    if (CleaningToolSwitcher* switcher = cleanToolSwitcher.Get()) switcher->Initialize();
 }
 
 bool Player::AllowInteractive() {
@@ -121,6 +124,29 @@ void Player::SetCutMachineEnable(bool enable) {
         world.DeleteIfPresent<Ecs::CutMachine>(entity);
 }
 
+IClearAreaMachine* Player::GetCurrentMachine() const {
+    CleaningToolSwitcher* switcher = cleanToolSwitcher.Get();
+    return switcher ? switcher->GetCurrentMachine() : nullptr;
+}
+
+void Player::SetFrontCarrierEnable(bool enable) {
+    if (PlayerCarrier* front = FrontCarrier.Get()) SetCarrierEnabled(*front, enable);
+}
+
+void Player::SetMachineTags(bool mower, bool cleanMachine) {
+    const int entity = EntityId();
+    if (entity < 0) return;
+    engine::ecs::World& world = Project::GamePlay::FoodWorld::Instance().EcsWorld();
+    if (mower)
+        world.GetOrAdd<Ecs::Mower>(entity);
+    else
+        world.DeleteIfPresent<Ecs::Mower>(entity);
+    if (cleanMachine)
+        world.GetOrAdd<Ecs::CleanMachine>(entity);
+    else
+        world.DeleteIfPresent<Ecs::CleanMachine>(entity);
+}
+
 engine::Task<void> Player::FillingCor(float processingTime) {
     if (!fill) co_return;
     fill->Show(true);
@@ -137,6 +163,7 @@ engine::Task<void> Player::FillingCor(float processingTime) {
 void Player::Reflect(engine::Fields<Player>& f) {
     f.Field("visiableRootransform", &Player::visiableRootransform)
         .Field("animator", &Player::animator)
+        .Field("cleanToolSwitcher", &Player::cleanToolSwitcher)
         .Field("skinParent", &Player::skinParent)
         .Field("bikeContainer", &Player::bikeContainer)
         .Field("cutMachineParent", &Player::cutMachineParent)

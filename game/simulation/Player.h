@@ -18,6 +18,9 @@ class Fields;
 class PlayerCarrier;
 class BikeContainer;
 
+class CleaningToolSwitcher;
+class IClearAreaMachine;
+
 class Player : public engine::Component {
 public:
     // [SECTION] designer fields
@@ -30,6 +33,8 @@ public:
     engine::Ref<PlayerCarrier> backCarrier;
     engine::Ref<BikeContainer> bikeContainer;
     engine::Ref<engine::SceneObject> cutMachineParent;
+    // The zone-clearing machines the player carries; the switcher on the player's own object when not set.
+    engine::Ref<CleaningToolSwitcher> cleanToolSwitcher;
     engine::Ref<FillingObject> fill;
     // Where cash flights to and from the player start or end.
     engine::Ref<engine::SceneObject> moneyPoint;
@@ -82,6 +87,12 @@ public:
     void PushCapacity(bool includeBack);
     // On: empties and disables the front carrier and tags the entity CutMachine; off: the reverse.
     void SetCutMachineEnable(bool enable);
+    // The switcher's current zone-clearing machine, or null.
+    IClearAreaMachine* GetCurrentMachine() const;
+    // What a zone-clearing machine does to the player: the front stack off (emptied) or on again, and
+    // the tool tags (Mower: the tool pose; CleanMachine: the vacuum's slower turn) on or off.
+    void SetFrontCarrierEnable(bool enable);
+    void SetMachineTags(bool mower, bool cleanMachine);
     // Shows the progress bar, fills it over the time, then hides it a frame after it is full.
     engine::Task<void> FillingCor(float processingTime);
 

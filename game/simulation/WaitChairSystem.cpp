@@ -1,3 +1,5 @@
+#include "game/areaclean/InLoopGrassManager.h"
+#include "game/areaclean/ZoneStats.h"
 #include "game/simulation/WaitChairSystem.h"
 
 #include "engine/ecs/World.h"
@@ -27,8 +29,10 @@ void WaitChairSystem::Init(engine::ecs::World& world) {
     customers_ = &world.Filter<engine::ecs::Inc<Customer, WaitChair>, engine::ecs::Exc<FattyBoy>>();
 }
 
-// The floor-grass cycle has not joined the game yet; until it does the grass never needs cutting.
-bool WaitChairSystem::GrassNeedCut() const { return false; }
+bool WaitChairSystem::GrassNeedCut() const {
+    const InLoopGrassManager* grass = InLoopGrassManager::Instance();
+    return grass && grass->grassNeedCut;
+}
 
 void WaitChairSystem::Run(engine::ecs::World& world) {
     for (int entity : *bigEaters_) Wait(world, entity, true);
@@ -41,9 +45,14 @@ void WaitChairSystem::Wait(engine::ecs::World& world, int entity, bool bigEater)
     EatInSystem::Customer_EatIn* customer = world.Get<Customer>(entity).customer.Get();
     if (!customer) return;
     if (GrassNeedCut()) {
+        if (!wait.refusedForGrass) {
+            wait.refusedForGrass = true;
+            ZoneStats::Current().muchGrassRefusals += 1;
+        }
         customer->ShowBubbleText(MuchGrassText);
         return;
     }
+    wait.refusedForGrass = false;
     ::Area area{};
     EatInSystem::EatInChair* chair = CustomerManager::GetAvailableCleanChair(&customer->canSitAreas, area);
     wait.chair.Reset(chair);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the zone-clearing components and names for scenes and templates.
+void RegisterAreacleanTypes();

@@ -1,0 +1,79 @@
+#include "game/areaclean/GrassManager.h"
+
+#include "engine/anim/MaterialPropertyBlock.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Renderer.h"
+#include "engine/data/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/task/Routines.h"
+#include "game/areaclean/ZoneRandom.h"
+
+void GrassManager::Start() {
+    Generate();
+    engine::StartRoutine(*this, Interaction());
+}
+
+void GrassManager::Generate() {
+    if (grassPrefabs.empty() || grassCount <= 0) return;
+    ZoneRandom& random = ZoneRandom::Current();
+    const engine::Vec3 origin = Owner().GetTransform().Position();
+    // Capped like zone generation, so a field covered by its exclusions cannot hang the level.
+    const long long maxAttempts = static_cast<long long>(grassCount) * 200;
+    for (long long attempt = 0; static_cast<int>(grassList_.size()) < grassCount && attempt < maxAttempts; ++attempt) {
+        const std::string& path = grassPrefabs[random.RangeInt(0, static_cast<int>(grassPrefabs.size()))];
+        float x = random.Range(-areaSize.x / 2, areaSize.x / 2), z = random.Range(-areaSize.z / 2, areaSize.z / 2);
+        engine::Vec3 p = origin + engine::Vec3{x, 0, z};
+        bool excluded = false;
+        for (const auto& zone : exclusionZones)
+            if (zone && zone->WorldBounds().Contains(p)) excluded = true;
+        if (excluded) continue;
+        engine::SceneObject* tuft = engine::Resources::Current().TryInstantiate(path);
+        if (!tuft) break;
+        tuft->GetTransform().SetPosition(p);
+        tuft->GetTransform().SetEulerAngles({0, static_cast<float>(random.RangeInt(0, 360)), 0});
+        grassList_.emplace_back(tuft);
+    }
+    if (static_cast<int>(grassList_.size()) < grassCount)
+        engine::Log::Warning("GrassManager: placed " + std::to_string(grassList_.size()) + " of " + std::to_string(grassCount) + " tufts");
+}
+
+void GrassManager::Update() {
+    if (!player) return;
+    const engine::Vec3 at = player->GetTransform().Position();
+    std::vector<engine::Ref<engine::SceneObject>> kept;
+    for (auto& tuft : grassList_) {
+        if (!tuft) continue;
+        if (engine::Vec3::Distance(tuft->GetTransform().Position(), at) > removeRadius) {
+            kept.push_back(tuft);
+            continue;
+        }
+        if (!grassEffectPrefab.empty())
+            if (engine::SceneObject* fx = engine::Resources::Current().TryInstantiate(grassEffectPrefab)) {
+                fx->GetTransform().SetPosition(tuft->GetTransform().Position());
+                if (auto* ps = fx->TryGetComponent<engine::ParticleSystem>())
+                    ps->DestroyAfter(ps->Duration() + ps->StartLifetime());
+                else
+                    engine::SceneObject::Destroy(fx);
+            }
+        engine::SceneObject::Destroy(tuft.Get());
+    }
+    grassList_.swap(kept);
+}
+
+engine::Task<void> GrassManager::Interaction() {
+    engine::MaterialPropertyBlock block;
+    for (;;) {
+        if (player) {
+            const engine::Vec3 p = player->GetTransform().Position();
+            for (auto& tuft : grassList_) {
+                auto* renderer = tuft ? tuft->TryGetComponentInChildren<engine::Renderer>(true) : nullptr;
+                if (!renderer) continue;
+                renderer->GetPropertyBlock(block);
+                block.SetVector("_PlayerPos", {p.x, p.y, p.z, 0});
+                block.SetFloat("_PushRadius", interactionRadius);
+                renderer->SetPropertyBlock(block);
+            }
+        }
+        co_await engine::WaitSeconds(0.01);
+    }
+}

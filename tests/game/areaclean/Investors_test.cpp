@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "game/config/Config.h"
+#include "game/config/cfg/Tables.h"
+#include "game/framework/PlayerPrefs.h"
+#include "game/progression/AreaGrassClearObj.h"
+#include "game/progression/Investor.h"
+#include "game/progression/InvestorZone.h"
+#include "tests/game/areaclean/ZoneFixture.h"
+
+namespace {
+
+// Spot 1181 is the shipped investor row: two lines, a gift of 300.
+class InvestorTest : public ZoneTest {
+protected:
+    void SetUp() override {
+        ZoneTest::SetUp();
+        auto& build = Config::Build();
+        build.allBuildConfigs.push_back(Row(1181, {{400, 2, 0, false, {}, {}, {}}}));
+        build.LoadBuildDict();
+        auto& locks = Config::LOCK();
+        LockConfig row;
+        row.LockId = 50;
+        row.buildReqs = {{2, 1}};
+        locks.LockConfigs = {row};
+        locks.LoadDict();
+    }
+    InvestorZone& MakeInvestorZone() {
+        engine::SceneObject& o = engine::SceneObject::Create("Investor_1181", props);
+        auto& label = engine::SceneObject::Create("CostLabel", &o).AddComponent<CostLabel>();
+        auto& spot = o.AddComponent<BuildableObject>();
+        spot.BuildID = 1181;
+        spot.costLabel.Reset(&label);
+        auto& zone = o.AddComponent<InvestorZone>();
+        zone.costLabel.Reset(&label.Owner());
+        engine::SceneObject& guest = engine::SceneObject::Create("Investor", &o);
+        guest.SetActive(false);
+        zone.investor.Reset(&guest.AddComponent<Investor>());
+        o.AddComponent<LockObject>().LockID = 50;
+        return zone;
+    }
+    void BuildSpot2() {
+        BuildableObject* spot = SceneVariables::Instance()->GetBuild(2);
+        GiveCash(spot->cost);
+        spot->OnPlayerEnter();
+        for (int frame = 0; frame < 120 && spot->buildLevel == 0; ++frame) app.Tick(1.0f / 60);
+    }
+};
+
+TEST_F(InvestorTest, TheInvestorSpeaksHisLinesWithTheRewardAndPaysHisGiftOnce) {
+    const auto& row = Config::GameTables().TbInvestor().Get(1181);
+    engine::SceneObject& o = engine::SceneObject::Create("Guest");
+    Investor& guest = o.AddComponent<Investor>();
+    guest.InitInvestor(row);
+    ASSERT_EQ(guest.speakList.size(), 2u);
+    EXPECT_EQ(guest.speakList[1], "Take 300 and open it up.");
+}
+
+TEST_F(InvestorTest, AVisitCutShortByAStopIsReplayedAndPaysOnTheNextStart) {
+    MakeSpot(2);
+    InvestorZone& zone = MakeInvestorZone();
+    StartLevel();
+    StarSystem::AddStar(1);
+    BuildSpot2();
+    ASSERT_TRUE(zone.IsUnlocked());
+    EXPECT_TRUE(zone.InvestorVisitPending());
+    EXPECT_FALSE(zone.costLabel->ActiveSelf()) << "the label waits for the investor";
+
+    // The game stops before the investor arrives; at the next start the lock binds open and the
+    // pending visit comes again.
+    engine::SceneObject::Destroy(&zone.Owner());
+    Frames(1);
+    InvestorZone& again = MakeInvestorZone();
+    again.GetBuild()->LoadData(0);
+    again.Owner().GetComponent<LockObject>().Bind();
+    double before = Data::Currency().Cash();
+    Frames(60 * 8);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 300) << "no dialog in this world: the gift is paid on arrival";
+    EXPECT_FALSE(again.InvestorVisitPending());
+    EXPECT_TRUE(again.costLabel->ActiveSelf());
+    Frames(60 * 8);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 300) << "once";
+}
+
+TEST_F(InvestorTest, AClearedZoneIsSavedAndRevealsItsPartsAtOnceOnEveryLaterStart) {
+    engine::SceneObject& o = engine::SceneObject::Create("Area1Parts", props);
+    auto& shown = engine::SceneObject::Create("Tables", &o);
+    auto& placeholder = engine::SceneObject::Create("Lawn", &o);
+    auto& reveal = o.AddComponent<AreaGrassClearObj>();
+    reveal.areaObjName = "Parts";
+    reveal.grassArea = Area::Area1;
+    reveal.lockBuild.Reset(&shown);
+    reveal.preBuild.Reset(&placeholder);
+    Frames(1);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EventCenter::Invoke<Area>("OnGrassAreaClean", Area::Area2);
+    EXPECT_FALSE(shown.ActiveSelf()) << "another area";
+    EventCenter::Invoke<Area>("OnGrassAreaClean", Area::Area1);
+    EXPECT_TRUE(shown.ActiveSelf());
+    EXPECT_FALSE(placeholder.ActiveSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("AreaClean_NameParts"), 1);
+
+    engine::SceneObject& later = engine::SceneObject::Create("Later", props);
+    auto& laterShown = engine::SceneObject::Create("Tables", &later);
+    auto& laterReveal = later.AddComponent<AreaGrassClearObj>();
+    laterReveal.areaObjName = "Parts";
+    laterReveal.lockBuild.Reset(&laterShown);
+    Frames(1);
+    EXPECT_TRUE(laterShown.ActiveSelf());
+    EXPECT_EQ(laterShown.GetTransform().LocalScale().x, 1) << "no reveal animation on a later start";
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/areaclean/ZoneFixture.h"
+
+namespace {
+
+using ZoneClearingTest = ZoneTest;
+
+TEST_F(ZoneClearingTest, MowingAStartedGrassZoneClearsItRaisesTheEventOnceAndClosesTheMower) {
+    GrassArea& zone = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 0, 0, 10, 60);
+    Frames(1);
+    zone.Initialize();
+    zone.StartArea();
+    ASSERT_EQ(zone.Container()->Query(zone.Container()->Bounds()).size(), 60u);
+    Sweep(zone);
+    EXPECT_TRUE(zone.isClean);
+    EXPECT_EQ(cleaned, (std::vector<Area>{Area::Area1}));
+    EXPECT_GT(zone.clearPercent, zone.cleanAllPercentage);
+    EXPECT_TRUE(zone.Container()->Query(zone.Container()->Bounds()).empty());
+    EXPECT_FALSE(mower->IsOpen()) << "the completion closes the working machine";
+    Frames(2);
+    EXPECT_TRUE(zonesRoot()->FindChild("Grass")->Descendants(true).size() == 1) << "only the ground is left";
+    zone.CleanArea();
+    EXPECT_EQ(cleaned.size(), 1u) << "clearing a clean zone returns at once";
+}
+
+TEST_F(ZoneClearingTest, AZoneNotStartedOpensTheMachineButRemovesNothing) {
+    GrassArea& zone = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 0, 0, 10, 30);
+    Frames(1);
+    zone.Initialize();
+    player->Owner().GetTransform().SetPosition({0, 0, 0});
+    Frames(30);
+    EXPECT_TRUE(mower->IsOpen());
+    EXPECT_EQ(zone.clearedGrassCount, 0);
+    player->Owner().GetTransform().SetPosition({0, 0, -30});
+    Frames(3);
+    EXPECT_FALSE(mower->IsOpen()) << "leaving an unclean grass zone closes the mower";
+}
+
+TEST_F(ZoneClearingTest, ProgressCompletesOnlyStrictlyAboveTheThresholdAndBurstsFollowTheFloatMarker) {
+    GrassArea& zone = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 0, 0, 10, 100);
+    zone.needFlyMoney = false;
+    std::vector<int> bursts;
+    std::vector<engine::SceneObject*> objects;
+    for (int i = 0; i < 100; ++i) objects.push_back(&engine::SceneObject::Create("o"));
+    for (int i = 0; i < 100; ++i) {
+        float marker = zone.lastTriggeredPercentage;
+        zone.RemoveGrass(*objects[i]);
+        if (zone.lastTriggeredPercentage != marker) bursts.push_back(i + 1);
+    }
+    EXPECT_EQ(bursts, (std::vector<int>{10, 20, 30, 41, 52, 62, 72, 83, 93}));
+
+    // At exactly the threshold nothing completes; the next object does.
+    GrassArea& edge = MakeZone<GrassArea, GrassAreaObjGenerator>("Edge", Area::Area2, 30, 0, 10, 4);
+    edge.cleanAllPercentage = 0.5f;
+    Frames(1);
+    edge.Initialize();
+    edge.StartArea();
+    auto objs = edge.Container()->Query(edge.Container()->Bounds());
+    edge.RemoveGrass(*objs[0]);
+    edge.RemoveGrass(*objs[1]);
+    player->Owner().GetTransform().SetPosition({80, 0, 0});
+    switcher->SwitchTools(ClearAreaMachineType::Mower);
+    Frames(20);
+    EXPECT_FLOAT_EQ(edge.clearPercent, 0.5f);
+    EXPECT_FALSE(edge.isClean);
+    edge.RemoveGrass(*objs[2]);
+    Frames(1);
+    EXPECT_TRUE(edge.isClean);
+}
+
+TEST_F(ZoneClearingTest, AnUntouchedBurstIsCollectedForThePlayerAfterTheDelay) {
+    GrassArea& zone = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 0, 0, 10, 10);
+    auto& money = *zone.Owner().TryGetComponent<AreaMoneyCreator>();
+    money.flyMoneyValue = 25;
+    money.lateToCollectTime = 3;
+    Frames(1);
+    zone.Initialize();
+    double before = Data::Currency().Cash();
+    auto objs = zone.Container()->Query(zone.Container()->Bounds());
+    zone.RemoveGrass(*objs[0]);  // 0.1 of progress: one burst at the object, far from the player
+    Frames(60 * 4);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 25);
+}
+
+TEST_F(ZoneClearingTest, WalkingFromATrashZoneIntoAGrassZoneSwapsTheVacuumForTheMower) {
+    TrashArea& trash = MakeZone<TrashArea, TrashAreaObjGenerator>("Trash", Area::Area2, 0, 0, 10, 20);
+    GrassArea& grass = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 10, 0, 10, 20);
+    Frames(1);
+    trash.Initialize();
+    grass.Initialize();
+    player->Owner().GetTransform().SetPosition({0, 0, 0});
+    Frames(5);
+    EXPECT_TRUE(vacuum->IsOpen());
+    EXPECT_EQ(player->GetCurrentMachine(), vacuum);
+    player->Owner().GetTransform().SetPosition({10, 0, 0});
+    Frames(5);
+    EXPECT_FALSE(vacuum->IsOpen());
+    EXPECT_TRUE(mower->IsOpen());
+    EXPECT_EQ(player->GetCurrentMachine(), mower);
+}
+
+TEST_F(ZoneClearingTest, ATrashZoneIsCleanWhenItsEventGoesOutAndPulledTrashIsGoneWithinAFewFrames) {
+    TrashArea& trash = MakeZone<TrashArea, TrashAreaObjGenerator>("Trash", Area::Area2, 0, 0, 8, 30);
+    bool cleanAtEvent = false;
+    EventCenter::AddListener<Area>("OnGrassAreaClean", EventListenerId::Key(&trash),
+                                   std::function<void(Area)>([&](Area) { cleanAtEvent = trash.IsClean(); }));
+    Frames(1);
+    trash.Initialize();
+    trash.StartArea();
+    Sweep(trash);
+    EventCenter::RemoveListener<Area>("OnGrassAreaClean", EventListenerId::Key(&trash));
+    EXPECT_TRUE(cleanAtEvent);
+    EXPECT_EQ(cleaned, (std::vector<Area>{Area::Area2}));
+    Frames(30);
+    EXPECT_EQ(zonesRoot()->FindChild("Trash")->Descendants(true).size(), 1u);
+}
+
+TEST_F(ZoneClearingTest, AResetZoneIsCleanWithoutObjectsAndTheManagerSkipsSubZones) {
+    GrassArea& sub = MakeZone<GrassArea, GrassAreaObjGenerator>("Sub", Area::Area1, 0, 0, 10, 10);
+    sub.isSubArea = true;
+    GrassArea& main = MakeZone<GrassArea, GrassAreaObjGenerator>("Main", Area::Area1, 20, 0, 10, 10);
+    engine::SceneObject& mgrObj = engine::SceneObject::Create("Manager");
+    mgrObj.SetActive(false);
+    auto& registry = mgrObj.AddComponent<OriginalAreaCleanManager>();
+    registry.areaRoot.Reset(zonesRoot());
+    mgrObj.SetActive(true);
+    ASSERT_EQ(OriginalAreaCleanManager::Instance(), &registry);
+    EXPECT_EQ(registry.GetArea(Area::Area1), &main);
+    EXPECT_EQ(registry.GetArea(Area::Area3), nullptr);
+    main.ResetArea();
+    EXPECT_TRUE(main.IsInitialize());
+    EXPECT_TRUE(main.IsClean());
+    EXPECT_EQ(main.Container(), nullptr) << "nothing generated";
+}
+
+TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndGivesUpOnAZoneWithNoFreeGround) {
+    auto& manager = engine::SceneObject::Create("Manager").AddComponent<OriginalAreaCleanManager>();
+    manager.forbiddenLayers = 1 << 3;
+    engine::SceneObject& block = engine::SceneObject::Create("Block");
+    block.SetLayer(3);
+    block.GetTransform().SetPosition({-2.5f, 0, 0});
+    block.AddComponent<engine::BoxCollider>().SetSize({5, 2, 10});
+    GrassArea& zone = MakeZone<GrassArea, GrassAreaObjGenerator>("Grass", Area::Area1, 0, 0, 10, 200);
+    Frames(1);
+    zone.Initialize();
+    for (engine::SceneObject* o : zone.Container()->Query(zone.Container()->Bounds())) EXPECT_GE(o->GetTransform().Position().x, 0);
+    EXPECT_EQ(zone.Container()->Query(zone.Container()->Bounds()).size(), 200u);
+
+    engine::SceneObject& wall = engine::SceneObject::Create("Wall");
+    wall.SetLayer(3);
+    wall.GetTransform().SetPosition({40, 0, 0});
+    wall.AddComponent<engine::BoxCollider>().SetSize({12, 2, 12});
+    GrassArea& covered = MakeZone<GrassArea, GrassAreaObjGenerator>("Covered", Area::Area2, 40, 0, 10, 50);
+    Frames(1);
+    covered.Initialize();
+    EXPECT_TRUE(log->Contains("placed 0 of 50"));
+    EXPECT_TRUE(covered.IsInitialize());
+}
+
+}  // namespace
