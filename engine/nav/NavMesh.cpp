@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -42,6 +43,7 @@ const NavMeshSettings& Validated(const NavMeshSettings& s) {
     Require(s.agentRadius / s.cellSize < 250.0f, "agentRadius must be under 250 cells");
     Require(s.tileSizeCells >= 16 && s.tileSizeCells <= 1024, "tileSizeCells must be 16 to 1024");
     Require(s.maxTiles > 0 && s.maxPolygonsPerTile > 0, "maxTiles and maxPolygonsPerTile must be > 0");
+    Require(s.maxTilesPerBox >= 1 && s.maxTilesPerBox <= (1 << 20), "maxTilesPerBox must be 1 to 1048576");
     const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(s.maxTiles))) - 1;
     const int polyBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(s.maxPolygonsPerTile))) - 1;
     Require(tileBits + polyBits <= 22, "maxTiles * maxPolygonsPerTile must be at most 2^22");
@@ -59,6 +61,12 @@ void RequireBox(const NavBox& box, const char* what) {
         throw std::invalid_argument(std::string(what) + " box half extents must be > 0");
 }
 
+std::string Metres(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g m", static_cast<double>(v));
+    return text;
+}
+
 struct FloorEntry {
     NavFloor floor;
     bool active = true;
@@ -68,6 +76,19 @@ struct FloorEntry {
 
 struct NavMesh::Impl {
     explicit Impl(const NavMeshSettings& s) : settings(Validated(s)), builder(settings) {}
+
+    // Refuses a box touching more tiles than the settings allow, before any tile is listed.
+    void RequireBounded(const Footprint& f, const char* what) const {
+        const double tiles = builder.TileCountTouching(f);
+        if (tiles <= settings.maxTilesPerBox) return;
+        char count[32];
+        std::snprintf(count, sizeof count, "%.0f", tiles);
+        throw std::invalid_argument(std::string(what) + " box " + Metres(f.maxX - f.minX) + " x " +
+                                    Metres(f.maxZ - f.minZ) + " at (" + Metres(f.minX) + ", " + Metres(f.minZ) +
+                                    ") touches " + (std::isinf(tiles) ? std::string("too many") : std::string(count)) +
+                                    " navigation tiles; at most " + std::to_string(settings.maxTilesPerBox) +
+                                    " are allowed");
+    }
 
     void MarkDirty(const Footprint& footprint) {
         for (const TileCoord& tile : builder.TilesTouching(footprint)) dirty.insert(tile);
@@ -152,6 +173,7 @@ const NavMeshSettings& NavMesh::Settings() const { return impl_->settings; }
 
 NavFloorId NavMesh::AddFloor(const NavFloor& floor, bool active) {
     RequireBox(floor.box, "Floor");
+    impl_->RequireBounded(internal::FootprintOf(floor), "Floor");
     const NavFloorId id{impl_->nextId++};
     impl_->floors.emplace(id.value, FloorEntry{floor, active});
     if (active) impl_->MarkDirty(internal::FootprintOf(floor));
@@ -185,6 +207,7 @@ bool NavMesh::DeleteFloorIfPresent(NavFloorId id) {
 
 NavObstacleId NavMesh::AddObstacle(const NavObstacle& obstacle) {
     RequireBox(obstacle.box, "Obstacle");
+    impl_->RequireBounded(internal::FootprintOf(obstacle), "Obstacle");
     const NavObstacleId id{impl_->nextId++};
     impl_->obstacles.emplace(id.value, obstacle);
     impl_->MarkDirty(internal::FootprintOf(obstacle));

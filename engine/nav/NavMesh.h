@@ -21,7 +21,9 @@ public:
 
     const NavMeshSettings& Settings() const;
 
-    // An inactive floor is kept but not walkable until SetFloorActive(id, true).
+    // An inactive floor is kept but not walkable until SetFloorActive(id, true). AddFloor and
+    // AddObstacle throw std::invalid_argument for a box with a half size <= 0 or one touching more
+    // than Settings().maxTilesPerBox tiles; the mesh is unchanged then.
     NavFloorId AddFloor(const NavFloor& floor, bool active = true);
     // Throws std::out_of_range for an unknown id.
     void SetFloorActive(NavFloorId id, bool active);
