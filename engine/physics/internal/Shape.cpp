@@ -62,18 +62,30 @@ float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
     return ((p1 + d1 * s) - (p2 + d2 * t)).SqrLength();
 }
 
+float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
+    auto excess = [](float v, float h) {
+        float a = std::fabs(v) - h;
+        return a > 0 ? a * a : 0.0f;
+    };
+    return excess(local.x, half.x) + excess(local.y, half.y) + excess(local.z, half.z);
+}
+
 // The squared distance from a box to the points of a segment is convex along it, so a ternary search
-// finds its minimum without the many special cases of an exact segment-box routine.
+// finds its minimum without the many special cases of an exact segment-box routine. The segment is
+// turned into the box's frame once, so each probe is a plain axis-aligned distance.
 float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box) {
+    Quat inv = box.rotation.Inverse();
+    Vec3 la = inv * (a - box.center), lb = inv * (b - box.center);
     float lo = 0, hi = 1;
     for (int i = 0; i < 40; ++i) {
         float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (PointBoxDistanceSq(Vec3::Lerp(a, b, m1), box) <= PointBoxDistanceSq(Vec3::Lerp(a, b, m2), box))
+        if (AxisAlignedExcessSq(Vec3::Lerp(la, lb, m1), box.halfExtents) <=
+            AxisAlignedExcessSq(Vec3::Lerp(la, lb, m2), box.halfExtents))
             hi = m2;
         else
             lo = m1;
     }
-    return PointBoxDistanceSq(Vec3::Lerp(a, b, (lo + hi) * 0.5f), box);
+    return AxisAlignedExcessSq(Vec3::Lerp(la, lb, (lo + hi) * 0.5f), box.halfExtents);
 }
 
 bool BoxBoxOverlap(const Shape& a, const Shape& b) {
