@@ -11,11 +11,11 @@ public:
     // The instance, or null before one has woken and after it was destroyed.
     static T* Instance() {
         if (!engine::Application::HasCurrent()) return nullptr;
-        return static_cast<T*>(SingletonRegistry::Current().Slot(typeid(T)).Get());
+        return static_cast<T*>(SingletonRegistry::Current().Slot<T>().Get());
     }
 
     void Awake() override {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         if (!slot || slot.Get() == this) {
             slot.Reset(this);
             return;

@@ -11,7 +11,7 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     static T& Instance() {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         if (!slot) {
             T* found = engine::SceneObject::FindObjectOfType<T>();
             if (!found) found = &engine::SceneObject::Create(engine::ecs::ComponentTypeName<T>()).template AddComponent<T>();
@@ -21,11 +21,11 @@ public:
     }
     static T* TryInstance() {
         if (!engine::Application::HasCurrent()) return nullptr;
-        return static_cast<T*>(SingletonRegistry::Current().Slot(typeid(T)).Get());
+        return static_cast<T*>(SingletonRegistry::Current().Slot<T>().Get());
     }
 
     void OnDestroy() override {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         if (slot.Get() == this) slot.Reset();
     }
 };
@@ -37,7 +37,7 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        auto& slot = SingletonRegistry::Current().Plain(typeid(T));
+        auto& slot = SingletonRegistry::Current().Plain<T>();
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
