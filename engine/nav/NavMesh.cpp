@@ -6,11 +6,15 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -67,6 +71,30 @@ std::string Metres(float v) {
     return text;
 }
 
+// Raw bytes of plain values, so keys compare exactly and no hash collision can hand out a wrong tile.
+class KeyWriter {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* p = reinterpret_cast<const unsigned char*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    void Add(const NavPoint& p) {
+        Add(p.x);
+        Add(p.y);
+        Add(p.z);
+    }
+    void Add(const NavBox& b) {
+        Add(b.center);
+        Add(b.halfExtents);
+    }
+    std::vector<unsigned char> bytes;
+};
+
+constexpr char kCacheMagic[8] = {'N', 'A', 'V', 'T', 'I', 'L', 'E', '1'};
+constexpr std::size_t kMaxCachedTiles = 4096;
+
 struct FloorEntry {
     NavFloor floor;
     bool active = true;
@@ -100,6 +128,111 @@ struct NavMesh::Impl {
         return it->second;
     }
 
+    std::vector<unsigned char> CacheKey(TileCoord tile, const std::vector<const NavFloor*>& tileFloors,
+                                        const std::vector<const NavObstacle*>& tileObstacles) const {
+        KeyWriter key;
+        const NavMeshSettings& s = settings;
+        for (float v : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.maxEdgeLength,
+                        s.maxSimplificationError, s.minRegionArea, s.mergeRegionArea})
+            key.Add(v);
+        for (int v : {s.tileSizeCells, s.maxPolygonsPerTile, tile.x, tile.z, static_cast<int>(tileFloors.size()),
+                      static_cast<int>(tileObstacles.size())})
+            key.Add(v);
+        for (const NavFloor* f : tileFloors) key.Add(f->box);
+        for (const NavObstacle* o : tileObstacles) {
+            key.Add(o->box);
+            key.Add(o->yawDegrees);
+        }
+        return std::move(key.bytes);
+    }
+
+    // The tile's data from the cache, or built (and remembered) when the cache has no such tile.
+    internal::TileData TileFor(TileCoord tile, const std::vector<const NavFloor*>& tileFloors,
+                               const std::vector<const NavObstacle*>& tileObstacles) {
+        if (!caching) return builder.Build(tile, tileFloors, tileObstacles);
+        std::vector<unsigned char> key = CacheKey(tile, tileFloors, tileObstacles);
+        if (const auto it = tileCache.find(key); it != tileCache.end()) {
+            if (it->second.empty()) return {};
+            internal::TileData copy;
+            copy.size = static_cast<int>(it->second.size());
+            copy.bytes = static_cast<unsigned char*>(dtAlloc(it->second.size(), DT_ALLOC_PERM));
+            if (!copy.bytes) throw std::bad_alloc();
+            std::memcpy(copy.bytes, it->second.data(), it->second.size());
+            return copy;
+        }
+        internal::TileData data = builder.Build(tile, tileFloors, tileObstacles);
+        // Detour writes links into the data it is given, so the cache keeps a copy taken before.
+        if (tileCache.size() < kMaxCachedTiles) {
+            tileCache.emplace(std::move(key), data.bytes ? std::vector<unsigned char>(data.bytes, data.bytes + data.size)
+                                                         : std::vector<unsigned char>());
+            cacheChanged = true;
+        }
+        return data;
+    }
+
+    void LoadCache() {
+        std::ifstream in(cacheFile, std::ios::binary);
+        if (!in) return;
+        const std::vector<char> text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t at = 0;
+        auto take = [&](void* out, std::size_t n) {
+            if (text.size() - at < n) return false;
+            std::memcpy(out, text.data() + at, n);
+            at += n;
+            return true;
+        };
+        char magic[sizeof kCacheMagic];
+        std::uint32_t count = 0;
+        std::map<std::vector<unsigned char>, std::vector<unsigned char>> loaded;
+        bool ok = take(magic, sizeof magic) && std::memcmp(magic, kCacheMagic, sizeof magic) == 0 &&
+                  take(&count, sizeof count) && count <= kMaxCachedTiles;
+        for (std::uint32_t i = 0; ok && i < count; ++i) {
+            std::uint32_t keySize = 0, dataSize = 0;
+            ok = take(&keySize, sizeof keySize) && keySize <= text.size() - at;
+            std::vector<unsigned char> key(ok ? keySize : 0);
+            ok = ok && take(key.data(), keySize) && take(&dataSize, sizeof dataSize) && dataSize <= text.size() - at;
+            std::vector<unsigned char> data(ok ? dataSize : 0);
+            ok = ok && take(data.data(), dataSize);
+            if (ok) loaded.emplace(std::move(key), std::move(data));
+        }
+        if (!ok || at != text.size()) {
+            Log::Warning("Navigation tile cache " + cacheFile.string() + " is unreadable; its tiles are built again");
+            return;
+        }
+        tileCache = std::move(loaded);
+    }
+
+    void SaveCache() {
+        if (!caching || !cacheChanged || cacheFile.empty()) return;
+        cacheChanged = false;
+        std::string out(kCacheMagic, sizeof kCacheMagic);
+        auto put = [&](const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); };
+        const auto count = static_cast<std::uint32_t>(tileCache.size());
+        put(&count, sizeof count);
+        for (const auto& [key, data] : tileCache) {
+            const auto keySize = static_cast<std::uint32_t>(key.size()), dataSize = static_cast<std::uint32_t>(data.size());
+            put(&keySize, sizeof keySize);
+            put(key.data(), key.size());
+            put(&dataSize, sizeof dataSize);
+            put(data.data(), data.size());
+        }
+        // Written beside and renamed over, so a reader never sees half a file.
+        std::error_code error;
+        std::filesystem::path temp = cacheFile;
+        temp += ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+        {
+            std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+            file.write(out.data(), static_cast<std::streamsize>(out.size()));
+            if (!file) {
+                Log::Warning("Navigation tile cache " + cacheFile.string() + " could not be written");
+                std::filesystem::remove(temp, error);
+                return;
+            }
+        }
+        std::filesystem::rename(temp, cacheFile, error);
+        if (error) std::filesystem::remove(temp, error);
+    }
+
     void RebuildTile(TileCoord tile) {
         if (const dtTileRef old = mesh->getTileRefAt(tile.x, tile.z, 0)) mesh->removeTile(old, nullptr, nullptr);
 
@@ -107,11 +240,12 @@ struct NavMesh::Impl {
         std::vector<const NavFloor*> tileFloors;
         for (const auto& [id, entry] : floors)
             if (entry.active && internal::FootprintOf(entry.floor).Overlaps(area)) tileFloors.push_back(&entry.floor);
+        if (tileFloors.empty()) return;
         std::vector<const NavObstacle*> tileObstacles;
         for (const auto& [id, obstacle] : obstacles)
             if (internal::FootprintOf(obstacle).Overlaps(area)) tileObstacles.push_back(&obstacle);
 
-        const internal::TileData data = builder.Build(tile, tileFloors, tileObstacles);
+        const internal::TileData data = TileFor(tile, tileFloors, tileObstacles);
         if (!data.bytes) return;
         if (dtStatusFailed(mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data.bytes);
@@ -141,6 +275,10 @@ struct NavMesh::Impl {
     std::map<std::uint32_t, NavObstacle> obstacles;
     std::set<TileCoord> dirty;
     std::uint32_t nextId = 1;
+    bool caching = false;
+    bool cacheChanged = false;
+    std::filesystem::path cacheFile;
+    std::map<std::vector<unsigned char>, std::vector<unsigned char>> tileCache;  // key bytes -> tile data
     // Reused by every query so a search allocates only its result.
     std::vector<dtPolyRef> pathPolys;
     std::vector<float> straight;
@@ -227,12 +365,19 @@ bool NavMesh::DeleteObstacleIfPresent(NavObstacleId id) {
     return true;
 }
 
+void NavMesh::UseTileCache(const std::filesystem::path& file) {
+    impl_->caching = true;
+    impl_->cacheFile = file;
+    impl_->LoadCache();
+}
+
 bool NavMesh::HasDirtyTiles() const { return !impl_->dirty.empty(); }
 
 int NavMesh::RebuildDirtyTiles() {
     std::set<TileCoord> tiles;
     tiles.swap(impl_->dirty);
     for (const TileCoord& tile : tiles) impl_->RebuildTile(tile);
+    impl_->SaveCache();
     return static_cast<int>(tiles.size());
 }
 

@@ -1,6 +1,8 @@
 #include "game/simulation/NavLevel.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
 #include <stdexcept>
 #include <string>
@@ -43,6 +45,17 @@ std::string FileOf(const engine::SceneObject& object) {
     return engine::Resources::Current().SceneFile(scene->Name()).string();
 }
 
+// Built tiles are kept beside the level's scene file ("LEVEL_1.json" -> "LEVEL_1.navtiles"), so a boot
+// whose floors and obstacles are unchanged copies its tiles instead of running Recast.
+std::optional<std::filesystem::path> TileCacheOf(const engine::SceneObject& object) {
+    const engine::Scene* scene = object.GetScene();
+    if (!scene || !engine::Application::Current().TryGetService<engine::Resources>()) return std::nullopt;
+    std::filesystem::path file = engine::Resources::Current().SceneFile(scene->Name());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return file.replace_extension(".navtiles");
+}
+
 // A box the mesh refuses (an absurd size in the level's data) is reported and left out, so one bad
 // object cannot stall the load or take the rest of the level's navigation with it.
 template <class Add>
@@ -79,7 +92,10 @@ NavLevel* NavLevel::Current() {
 
 void NavLevel::Build() {
     // One system for the level's life: seekers bound to it keep working across rebuilds.
-    if (!system_) system_ = std::make_unique<engine::nav::NavSystem>();
+    if (!system_) {
+        system_ = std::make_unique<engine::nav::NavSystem>();
+        if (auto cache = TileCacheOf(Owner())) system_->Mesh().UseTileCache(*cache);
+    }
     engine::nav::NavMesh& mesh = system_->Mesh();
     for (engine::nav::NavFloorId id : floors_) mesh.DeleteFloorIfPresent(id);
     for (engine::nav::NavObstacleId id : obstacles_) mesh.DeleteObstacleIfPresent(id);
