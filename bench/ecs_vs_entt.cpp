@@ -1,5 +1,6 @@
 // The simulation world's walks and changes side by side with EnTT's non-owning groups on the same data,
-// in one run, with the ratio of each pair printed at the end (ours / EnTT; below 1 we are faster).
+// in one run, with the ratio of each pair printed at the end (ours / EnTT in CPU time; below 1 we are
+// faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -111,10 +112,11 @@ BENCHMARK(BM_AddDelete_EnTT)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median stands for the pair; a single run stands for itself.
+        // With repetitions the median stands for the pair; a single run stands for itself. CPU time, as
+        // both sides run on one thread and a busy machine stretches wall time unevenly.
         for (const Run& run : runs)
             if (run.aggregate_name.empty() || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
