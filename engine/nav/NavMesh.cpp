@@ -177,7 +177,7 @@ struct NavMesh::Impl {
         std::size_t at = 0;
         auto take = [&](void* out, std::size_t n) {
             if (text.size() - at < n) return false;
-            std::memcpy(out, text.data() + at, n);
+            if (n > 0) std::memcpy(out, text.data() + at, n);  // an empty tile has no buffer
             at += n;
             return true;
         };
@@ -206,7 +206,9 @@ struct NavMesh::Impl {
         if (!caching || !cacheChanged || cacheFile.empty()) return;
         cacheChanged = false;
         std::string out(kCacheMagic, sizeof kCacheMagic);
-        auto put = [&](const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); };
+        auto put = [&](const void* p, std::size_t n) {
+            if (n > 0) out.append(static_cast<const char*>(p), n);
+        };
         const auto count = static_cast<std::uint32_t>(tileCache.size());
         put(&count, sizeof count);
         for (const auto& [key, data] : tileCache) {
