@@ -183,7 +183,7 @@ void BM_SimulationWorldFrame(benchmark::State& state) {
     state.counters["stackTurns"] = static_cast<double>(level->Turns() - turnsBefore);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulationWorldFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulationWorldFrame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -94,6 +94,7 @@ AnimatorParameter* Animator::Prepare(int hash, std::string_view name, AnimatorPa
 
 void Animator::Record(AnimatorCallKind kind, int hash, std::string_view name, float value, int layer,
                       float duration) {
+    if (!recordingCalls_) return;
     calls_.push_back({kind, std::string(name), hash, value, layer, duration});
 }
 

@@ -105,6 +105,10 @@ public:
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
+    // The record of parameter, layer and state calls, kept only while recording is on (off by
+    // default: a running game would grow it without bound).
+    void SetRecordingCalls(bool on) { recordingCalls_ = on; }
+    bool IsRecordingCalls() const { return recordingCalls_; }
     const std::vector<AnimatorCall>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 
@@ -135,6 +139,7 @@ private:
     std::vector<std::pair<int, std::string>> stateNames_;
     std::vector<AnimatorTransition> transitions_;
     std::vector<AnimatorCall> calls_;
+    bool recordingCalls_ = false;
     float speed_ = 1;
 };
 

@@ -81,6 +81,11 @@ void Application::RunHooks(FramePhase phase) {
 void Application::RegisterLive(Component& c) {
     c.updateSlot_ = static_cast<int>(live_.size());
     live_.push_back(&c);
+    for (int h = 0; h < kLoopHookCount; ++h) {
+        if (c.lacksLoopHooks_ & (1u << h)) continue;
+        c.loopSlots_[h] = static_cast<int>(loop_[h].size());
+        loop_[h].push_back(&c);
+    }
     if (!c.started_) pendingStart_.emplace_back(&c);
 }
 
@@ -89,6 +94,41 @@ void Application::UnregisterLive(Component& c) {
     live_[c.updateSlot_] = nullptr;
     c.updateSlot_ = -1;
     ++liveHoles_;
+    for (int h = 0; h < kLoopHookCount; ++h) {
+        if (c.loopSlots_[h] < 0) continue;
+        loop_[h][c.loopSlots_[h]] = nullptr;
+        c.loopSlots_[h] = -1;
+        ++loopHoles_[h];
+    }
+}
+
+template <class Fn>
+void Application::RunLoopHook(LoopHook hook, const char* name, Fn&& fn) {
+    // Components made live during the pass wait for the next one, as in ForEachLive.
+    std::vector<Component*>& list = loop_[hook];
+    const unsigned bit = 1u << hook;
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        GuardedHook(*c, name, [&] { fn(*c); });
+        // The default hook ran: it does nothing, so the component need not be visited again. A
+        // component gone during its hook has cleared its place, so `c` is read only while it is there.
+        if (list[i] == c && (c->lacksLoopHooks_ & bit)) {
+            list[i] = nullptr;
+            c->loopSlots_[hook] = -1;
+            ++loopHoles_[hook];
+        }
+    }
+}
+
+void Application::CompactLoopLists() {
+    for (int h = 0; h < kLoopHookCount; ++h) {
+        if (loopHoles_[h] == 0) continue;
+        std::erase(loop_[h], nullptr);
+        for (size_t i = 0; i < loop_[h].size(); ++i) loop_[h][i]->loopSlots_[h] = static_cast<int>(i);
+        loopHoles_[h] = 0;
+    }
 }
 
 template <class Fn>
@@ -120,16 +160,16 @@ void Application::Tick(float realDelta) {
     for (int step = 0; step < fixedSteps; ++step) {
         time_.inFixedStep = true;
         time_.fixedTime += time_.fixedDeltaTime;
-        ForEachLive([](Component& c) { GuardedHook(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        RunLoopHook(kFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
 
     RunPendingStarts();
-    ForEachLive([](Component& c) { GuardedHook(c, "Update", [&] { c.Update(); }); });
+    RunLoopHook(kUpdate, "Update", [](Component& c) { c.Update(); });
     RunHooks(FramePhase::Update);
     RunHooks(FramePhase::Routines);
-    ForEachLive([](Component& c) { GuardedHook(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunLoopHook(kLateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunHooks(FramePhase::LateUpdate);
 
     ProcessDestroys();
@@ -140,6 +180,7 @@ void Application::Tick(float realDelta) {
         for (size_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = static_cast<int>(i);
         liveHoles_ = 0;
     }
+    CompactLoopLists();
     std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
     time_.EndFrame();
 }

@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeSlot.h"
 
 namespace engine {
 
@@ -64,8 +65,15 @@ public:
     }
     template <class T>
     T* TryGetService() const {
+        // Found services are remembered by a dense type number: the frame path asks for the same
+        // few services many times a frame, and hashing a type means hashing its name.
+        const std::size_t slot = TypeSlot<T>();
+        if (slot < serviceCache_.size() && serviceCache_[slot]) return static_cast<T*>(serviceCache_[slot]->get());
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == services_.end()) return nullptr;
+        if (slot >= serviceCache_.size()) serviceCache_.resize(slot + 1, nullptr);
+        serviceCache_[slot] = &it->second;  // map nodes stay put; services are never removed
+        return static_cast<T*>(it->second.get());
     }
     template <class T>
     T& GetService() const {
@@ -99,11 +107,16 @@ private:
     void RunPendingStarts();
     template <class Fn>
     void ForEachLive(Fn&& fn);
+    enum LoopHook { kFixedUpdate, kUpdate, kLateUpdate, kLoopHookCount };
+    template <class Fn>
+    void RunLoopHook(LoopHook hook, const char* name, Fn&& fn);
+    void CompactLoopLists();
 
     Time time_;
     SceneManager scenes_;
     MainThreadQueue mainThread_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    mutable std::vector<const std::shared_ptr<void>*> serviceCache_;  // by TypeSlot, into services_
     struct Hook {
         int id;
         FramePhase phase;
@@ -115,6 +128,9 @@ private:
     int nextHookId_ = 1;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
+    // The live components that have each loop hook, in the order they became live.
+    std::vector<Component*> loop_[kLoopHookCount];
+    size_t loopHoles_[kLoopHookCount] = {};
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

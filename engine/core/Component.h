@@ -29,9 +29,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame loop calls these only on components that override them: the defaults mark the
+    // component as lacking the hook on their first call, and the loop stops visiting it.
+    virtual void FixedUpdate() { lacksLoopHooks_ |= 1u << 0; }
+    virtual void Update() { lacksLoopHooks_ |= 1u << 1; }
+    virtual void LateUpdate() { lacksLoopHooks_ |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -68,6 +70,9 @@ private:
     bool destroyPending_ = false;
     uint32_t disableCount_ = 0;
     int updateSlot_ = -1;
+    // Places in the application's FixedUpdate, Update and LateUpdate lists; -1 when absent.
+    int loopSlots_[3] = {-1, -1, -1};
+    unsigned lacksLoopHooks_ = 0;  // bit per list: the hook is the default one
 };
 
 }  // namespace engine

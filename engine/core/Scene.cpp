@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/SceneObject.h"
 
@@ -37,10 +38,11 @@ void Scene::Activate() {
 }
 
 std::unique_ptr<SceneObject> Scene::Detach(SceneObject& root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &root; });
-    if (it == roots_.end()) return nullptr;
+    // From the back: a scene is torn down last root first, which makes each search one step.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& r) { return r.get() == &root; });
+    if (it == roots_.rend()) return nullptr;
     auto out = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     return out;
 }
 

@@ -98,6 +98,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
         self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        transform_.Invalidate();
     } else if (scene_) {
         self = scene_->Detach(*this);
         scene_ = nullptr;
@@ -108,6 +109,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->transform_.Invalidate();
     if (index < 0 || static_cast<size_t>(index) >= children_.size())
         children_.push_back(std::move(child));
     else

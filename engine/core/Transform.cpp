@@ -18,68 +18,49 @@ Transform* Transform::Find(std::string_view path) const {
     return o ? &o->GetTransform() : nullptr;
 }
 
-Transform::World Transform::GetWorld() const {
-    // The same steps as composing each parent's world values in turn, root first, so the results
-    // match that composition exactly; one walk instead of one per level and value.
-    const Transform* chain[64];
-    int depth = 0;
-    for (const Transform* t = this; t; t = t->Parent()) {
-        if (depth == 64) {
-            // Deeper than any level: compose recursively from the parent's world values.
-            World w = t->GetWorld();
-            for (int i = depth - 1; i >= 0; --i) {
-                const Transform& c = *chain[i];
-                w.position = w.position + w.rotation * Vec3::Scale(w.scale, c.localPosition_);
-                w.rotation = (w.rotation * c.localRotation_).Normalized();
-                w.scale = Vec3::Scale(w.scale, c.localScale_);
-            }
-            return w;
-        }
-        chain[depth++] = t;
-    }
-    const Transform& root = *chain[depth - 1];
-    World w{root.localPosition_, root.localRotation_, root.localScale_};
-    for (int i = depth - 2; i >= 0; --i) {
-        const Transform& c = *chain[i];
-        w.position = w.position + w.rotation * Vec3::Scale(w.scale, c.localPosition_);
-        w.rotation = (w.rotation * c.localRotation_).Normalized();
-        w.scale = Vec3::Scale(w.scale, c.localScale_);
-    }
-    return w;
+void Transform::InvalidateSubtree() {
+    worldStale_ = true;
+    for (size_t i = 0, n = owner_.ChildCount(); i < n; ++i) owner_.GetChild(i).GetTransform().Invalidate();
 }
 
-Vec3 Transform::Position() const {
-    if (!Parent()) return localPosition_;
-    return GetWorld().position;
+void Transform::Recompose() const {
+    // The same steps as composing each parent's world values in turn, root first, so cached and
+    // freshly composed values are equal bit for bit.
+    const Transform* parent = Parent();
+    if (!parent) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const World& p = parent->CachedWorld();
+        world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+        world_.rotation = (p.rotation * localRotation_).Normalized();
+        world_.scale = Vec3::Scale(p.scale, localScale_);
+    }
+    worldStale_ = false;
 }
+
+Vec3 Transform::Position() const { return CachedWorld().position; }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = Parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::Rotation() const {
-    if (!Parent()) return localRotation_;
-    return GetWorld().rotation;
-}
+Quat Transform::Rotation() const { return CachedWorld().rotation; }
 
 void Transform::SetRotation(Quat q) {
     const Transform* p = Parent();
-    localRotation_ = (p ? p->Rotation().Inverse() * q : q).Normalized();
+    SetLocalRotation(p ? p->Rotation().Inverse() * q : q);
 }
 
-Vec3 Transform::LossyScale() const {
-    if (!Parent()) return localScale_;
-    return GetWorld().scale;
-}
+Vec3 Transform::LossyScale() const { return CachedWorld().scale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const World w = GetWorld();
+    const World& w = CachedWorld();
     return w.position + w.rotation * Vec3::Scale(w.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const World w = GetWorld();
+    const World& w = CachedWorld();
     Vec3 d = w.rotation.Inverse() * (world - w.position);
     Vec3 s = w.scale;
     auto safe = [](float v, float by) { return std::fabs(by) > 1e-9f ? v / by : 0.0f; };

@@ -1,6 +1,8 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its parent. World values
-// are derived on demand from the parent chain (no shear: world scale is the product of the scales).
+// are composed from the parent chain (no shear: world scale is the product of the scales) and cached:
+// any local change or reparenting marks the transform and its descendants stale, and the next read
+// recomposes only the stale part of the chain.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -16,13 +18,25 @@ public:
     SceneObject& Owner() const { return owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Invalidate();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Invalidate();
+    }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::Euler(e);
+        Invalidate();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);
@@ -48,19 +62,35 @@ public:
     // A descendant by name or by a path of names separated by '/'; null when absent.
     Transform* Find(std::string_view path) const;
 
-    // World position, rotation and lossy scale in one walk down from the root.
+    // World position, rotation and lossy scale, from the cache when nothing above has changed.
     struct World {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
     };
-    World GetWorld() const;
+    World GetWorld() const { return CachedWorld(); }
+    // The cached world values, valid until this transform or one above it changes.
+    const World& CachedWorld() const {
+        if (worldStale_) Recompose();
+        return world_;
+    }
 
 private:
+    friend class SceneObject;
+    // Marks this transform and every descendant stale. A stale transform's descendants are all stale,
+    // so the walk stops at the first one already marked.
+    void Invalidate() {
+        if (!worldStale_) InvalidateSubtree();
+    }
+    void InvalidateSubtree();
+    void Recompose() const;
+
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    mutable World world_{};
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ecs/World.h"
+#include "engine/ecs/internal/Pool.h"
 
 namespace engine::ecs {
 
@@ -14,30 +15,38 @@ Filter::Iterator::Iterator(const Iterator& other) : filter_(other.filter_), inde
 
 Filter::Iterator::~Iterator() { filter_->EndWalk(); }
 
-Filter::Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude)
-    : world_(&world), include_(std::move(include)), exclude_(std::move(exclude)) {}
+Filter::Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude,
+               std::vector<const detail::PoolBase*> includePools, std::vector<const detail::PoolBase*> excludePools)
+    : world_(&world),
+      include_(std::move(include)),
+      exclude_(std::move(exclude)),
+      includePools_(std::move(includePools)),
+      excludePools_(std::move(excludePools)) {}
 
 bool Filter::Contains(int entity) const {
     return entity >= 0 && static_cast<std::size_t>(entity) < indexOf_.size() && indexOf_[entity] >= 0;
 }
 
 bool Filter::Matches(int entity) const {
-    for (std::size_t type : include_) {
-        if (!world_->HasType(entity, type)) return false;
+    for (const detail::PoolBase* pool : includePools_) {
+        if (!pool->Has(entity)) return false;
     }
-    for (std::size_t type : exclude_) {
-        if (world_->HasType(entity, type)) return false;
+    for (const detail::PoolBase* pool : excludePools_) {
+        if (pool->Has(entity)) return false;
     }
     return true;
 }
 
 void Filter::Refresh(int entity) {
-    if (Matches(entity) == Contains(entity)) return;
+    const bool matches = Matches(entity);
+    if (matches == Contains(entity)) return;
     if (walks_ > 0) {
         // Sync looks at the records again when the walk ends, so only the final state counts.
         deferred_.push_back(entity);
+    } else if (matches) {
+        Insert(entity);
     } else {
-        Sync(entity);
+        Erase(entity);
     }
 }
 

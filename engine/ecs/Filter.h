@@ -6,6 +6,9 @@
 namespace engine::ecs {
 
 class World;
+namespace detail {
+class PoolBase;
+}
 
 // Type lists for World::Filter<Inc<A, B>, Exc<C>>().
 template <class... T>
@@ -63,7 +66,8 @@ public:
 private:
     friend class World;
 
-    Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude);
+    Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude,
+           std::vector<const detail::PoolBase*> includePools, std::vector<const detail::PoolBase*> excludePools);
 
     bool Matches(int entity) const;
     // Brings the entity's membership in line with its records now, or at the end of the walk.
@@ -77,6 +81,9 @@ private:
     World* world_;
     std::vector<std::size_t> include_;
     std::vector<std::size_t> exclude_;
+    // The pools of those types, resolved once: they live as long as the filter.
+    std::vector<const detail::PoolBase*> includePools_;
+    std::vector<const detail::PoolBase*> excludePools_;
     std::vector<int> entities_;
     std::vector<int> indexOf_;  // by entity id; -1 when absent
     std::vector<int> deferred_;

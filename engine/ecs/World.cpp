@@ -109,7 +109,11 @@ ecs::Filter& World::FindOrMakeFilter(std::vector<std::size_t> include, std::vect
         if (filter->include_ == include && filter->exclude_ == exclude) return *filter;
     }
 
-    filters_.push_back(std::unique_ptr<ecs::Filter>(new ecs::Filter(*this, include, exclude)));
+    std::vector<const detail::PoolBase*> includePools, excludePools;
+    for (std::size_t type : include) includePools.push_back(pools_[type].get());
+    for (std::size_t type : exclude) excludePools.push_back(pools_[type].get());
+    filters_.push_back(std::unique_ptr<ecs::Filter>(
+        new ecs::Filter(*this, include, exclude, std::move(includePools), std::move(excludePools))));
     ecs::Filter& filter = *filters_.back();
     for (std::size_t type : include) includedBy_[type].push_back(&filter);
     for (std::size_t type : exclude) excludedBy_[type].push_back(&filter);

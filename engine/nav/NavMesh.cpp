@@ -6,10 +6,15 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -42,6 +47,7 @@ const NavMeshSettings& Validated(const NavMeshSettings& s) {
     Require(s.agentRadius / s.cellSize < 250.0f, "agentRadius must be under 250 cells");
     Require(s.tileSizeCells >= 16 && s.tileSizeCells <= 1024, "tileSizeCells must be 16 to 1024");
     Require(s.maxTiles > 0 && s.maxPolygonsPerTile > 0, "maxTiles and maxPolygonsPerTile must be > 0");
+    Require(s.maxTilesPerBox >= 1 && s.maxTilesPerBox <= (1 << 20), "maxTilesPerBox must be 1 to 1048576");
     const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(s.maxTiles))) - 1;
     const int polyBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(s.maxPolygonsPerTile))) - 1;
     Require(tileBits + polyBits <= 22, "maxTiles * maxPolygonsPerTile must be at most 2^22");
@@ -59,6 +65,36 @@ void RequireBox(const NavBox& box, const char* what) {
         throw std::invalid_argument(std::string(what) + " box half extents must be > 0");
 }
 
+std::string Metres(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g m", static_cast<double>(v));
+    return text;
+}
+
+// Raw bytes of plain values, so keys compare exactly and no hash collision can hand out a wrong tile.
+class KeyWriter {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const auto* p = reinterpret_cast<const unsigned char*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    void Add(const NavPoint& p) {
+        Add(p.x);
+        Add(p.y);
+        Add(p.z);
+    }
+    void Add(const NavBox& b) {
+        Add(b.center);
+        Add(b.halfExtents);
+    }
+    std::vector<unsigned char> bytes;
+};
+
+constexpr char kCacheMagic[8] = {'N', 'A', 'V', 'T', 'I', 'L', 'E', '1'};
+constexpr std::size_t kMaxCachedTiles = 4096;
+
 struct FloorEntry {
     NavFloor floor;
     bool active = true;
@@ -68,6 +104,19 @@ struct FloorEntry {
 
 struct NavMesh::Impl {
     explicit Impl(const NavMeshSettings& s) : settings(Validated(s)), builder(settings) {}
+
+    // Refuses a box touching more tiles than the settings allow, before any tile is listed.
+    void RequireBounded(const Footprint& f, const char* what) const {
+        const double tiles = builder.TileCountTouching(f);
+        if (tiles <= settings.maxTilesPerBox) return;
+        char count[32];
+        std::snprintf(count, sizeof count, "%.0f", tiles);
+        throw std::invalid_argument(std::string(what) + " box " + Metres(f.maxX - f.minX) + " x " +
+                                    Metres(f.maxZ - f.minZ) + " at (" + Metres(f.minX) + ", " + Metres(f.minZ) +
+                                    ") touches " + (std::isinf(tiles) ? std::string("too many") : std::string(count)) +
+                                    " navigation tiles; at most " + std::to_string(settings.maxTilesPerBox) +
+                                    " are allowed");
+    }
 
     void MarkDirty(const Footprint& footprint) {
         for (const TileCoord& tile : builder.TilesTouching(footprint)) dirty.insert(tile);
@@ -79,6 +128,113 @@ struct NavMesh::Impl {
         return it->second;
     }
 
+    std::vector<unsigned char> CacheKey(TileCoord tile, const std::vector<const NavFloor*>& tileFloors,
+                                        const std::vector<const NavObstacle*>& tileObstacles) const {
+        KeyWriter key;
+        const NavMeshSettings& s = settings;
+        for (float v : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb, s.maxEdgeLength,
+                        s.maxSimplificationError, s.minRegionArea, s.mergeRegionArea})
+            key.Add(v);
+        for (int v : {s.tileSizeCells, s.maxPolygonsPerTile, tile.x, tile.z, static_cast<int>(tileFloors.size()),
+                      static_cast<int>(tileObstacles.size())})
+            key.Add(v);
+        for (const NavFloor* f : tileFloors) key.Add(f->box);
+        for (const NavObstacle* o : tileObstacles) {
+            key.Add(o->box);
+            key.Add(o->yawDegrees);
+        }
+        return std::move(key.bytes);
+    }
+
+    // The tile's data from the cache, or built (and remembered) when the cache has no such tile.
+    internal::TileData TileFor(TileCoord tile, const std::vector<const NavFloor*>& tileFloors,
+                               const std::vector<const NavObstacle*>& tileObstacles) {
+        if (!caching) return builder.Build(tile, tileFloors, tileObstacles);
+        std::vector<unsigned char> key = CacheKey(tile, tileFloors, tileObstacles);
+        if (const auto it = tileCache.find(key); it != tileCache.end()) {
+            if (it->second.empty()) return {};
+            internal::TileData copy;
+            copy.size = static_cast<int>(it->second.size());
+            copy.bytes = static_cast<unsigned char*>(dtAlloc(it->second.size(), DT_ALLOC_PERM));
+            if (!copy.bytes) throw std::bad_alloc();
+            std::memcpy(copy.bytes, it->second.data(), it->second.size());
+            return copy;
+        }
+        internal::TileData data = builder.Build(tile, tileFloors, tileObstacles);
+        // Detour writes links into the data it is given, so the cache keeps a copy taken before.
+        if (tileCache.size() < kMaxCachedTiles) {
+            tileCache.emplace(std::move(key), data.bytes ? std::vector<unsigned char>(data.bytes, data.bytes + data.size)
+                                                         : std::vector<unsigned char>());
+            cacheChanged = true;
+        }
+        return data;
+    }
+
+    void LoadCache() {
+        std::ifstream in(cacheFile, std::ios::binary);
+        if (!in) return;
+        const std::vector<char> text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t at = 0;
+        auto take = [&](void* out, std::size_t n) {
+            if (text.size() - at < n) return false;
+            if (n > 0) std::memcpy(out, text.data() + at, n);  // an empty tile has no buffer
+            at += n;
+            return true;
+        };
+        char magic[sizeof kCacheMagic];
+        std::uint32_t count = 0;
+        std::map<std::vector<unsigned char>, std::vector<unsigned char>> loaded;
+        bool ok = take(magic, sizeof magic) && std::memcmp(magic, kCacheMagic, sizeof magic) == 0 &&
+                  take(&count, sizeof count) && count <= kMaxCachedTiles;
+        for (std::uint32_t i = 0; ok && i < count; ++i) {
+            std::uint32_t keySize = 0, dataSize = 0;
+            ok = take(&keySize, sizeof keySize) && keySize <= text.size() - at;
+            std::vector<unsigned char> key(ok ? keySize : 0);
+            ok = ok && take(key.data(), keySize) && take(&dataSize, sizeof dataSize) && dataSize <= text.size() - at;
+            std::vector<unsigned char> data(ok ? dataSize : 0);
+            ok = ok && take(data.data(), dataSize);
+            if (ok) loaded.emplace(std::move(key), std::move(data));
+        }
+        if (!ok || at != text.size()) {
+            Log::Warning("Navigation tile cache " + cacheFile.string() + " is unreadable; its tiles are built again");
+            return;
+        }
+        tileCache = std::move(loaded);
+    }
+
+    void SaveCache() {
+        if (!caching || !cacheChanged || cacheFile.empty()) return;
+        cacheChanged = false;
+        std::string out(kCacheMagic, sizeof kCacheMagic);
+        auto put = [&](const void* p, std::size_t n) {
+            if (n > 0) out.append(static_cast<const char*>(p), n);
+        };
+        const auto count = static_cast<std::uint32_t>(tileCache.size());
+        put(&count, sizeof count);
+        for (const auto& [key, data] : tileCache) {
+            const auto keySize = static_cast<std::uint32_t>(key.size()), dataSize = static_cast<std::uint32_t>(data.size());
+            put(&keySize, sizeof keySize);
+            put(key.data(), key.size());
+            put(&dataSize, sizeof dataSize);
+            put(data.data(), data.size());
+        }
+        // Written beside and renamed over, so a reader never sees half a file.
+        std::error_code error;
+        std::filesystem::path temp = cacheFile;
+        temp += ".tmp" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+        {
+            std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+            file.write(out.data(), static_cast<std::streamsize>(out.size()));
+            if (!file) {
+                Log::Warning("Navigation tile cache " + cacheFile.string() + " could not be written");
+                std::filesystem::remove(temp, error);
+                return;
+            }
+        }
+        std::filesystem::rename(temp, cacheFile, error);
+        if (error) std::filesystem::remove(temp, error);
+    }
+
     void RebuildTile(TileCoord tile) {
         if (const dtTileRef old = mesh->getTileRefAt(tile.x, tile.z, 0)) mesh->removeTile(old, nullptr, nullptr);
 
@@ -86,11 +242,12 @@ struct NavMesh::Impl {
         std::vector<const NavFloor*> tileFloors;
         for (const auto& [id, entry] : floors)
             if (entry.active && internal::FootprintOf(entry.floor).Overlaps(area)) tileFloors.push_back(&entry.floor);
+        if (tileFloors.empty()) return;
         std::vector<const NavObstacle*> tileObstacles;
         for (const auto& [id, obstacle] : obstacles)
             if (internal::FootprintOf(obstacle).Overlaps(area)) tileObstacles.push_back(&obstacle);
 
-        const internal::TileData data = builder.Build(tile, tileFloors, tileObstacles);
+        const internal::TileData data = TileFor(tile, tileFloors, tileObstacles);
         if (!data.bytes) return;
         if (dtStatusFailed(mesh->addTile(data.bytes, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data.bytes);
@@ -120,6 +277,10 @@ struct NavMesh::Impl {
     std::map<std::uint32_t, NavObstacle> obstacles;
     std::set<TileCoord> dirty;
     std::uint32_t nextId = 1;
+    bool caching = false;
+    bool cacheChanged = false;
+    std::filesystem::path cacheFile;
+    std::map<std::vector<unsigned char>, std::vector<unsigned char>> tileCache;  // key bytes -> tile data
     // Reused by every query so a search allocates only its result.
     std::vector<dtPolyRef> pathPolys;
     std::vector<float> straight;
@@ -152,6 +313,7 @@ const NavMeshSettings& NavMesh::Settings() const { return impl_->settings; }
 
 NavFloorId NavMesh::AddFloor(const NavFloor& floor, bool active) {
     RequireBox(floor.box, "Floor");
+    impl_->RequireBounded(internal::FootprintOf(floor), "Floor");
     const NavFloorId id{impl_->nextId++};
     impl_->floors.emplace(id.value, FloorEntry{floor, active});
     if (active) impl_->MarkDirty(internal::FootprintOf(floor));
@@ -185,6 +347,7 @@ bool NavMesh::DeleteFloorIfPresent(NavFloorId id) {
 
 NavObstacleId NavMesh::AddObstacle(const NavObstacle& obstacle) {
     RequireBox(obstacle.box, "Obstacle");
+    impl_->RequireBounded(internal::FootprintOf(obstacle), "Obstacle");
     const NavObstacleId id{impl_->nextId++};
     impl_->obstacles.emplace(id.value, obstacle);
     impl_->MarkDirty(internal::FootprintOf(obstacle));
@@ -204,12 +367,19 @@ bool NavMesh::DeleteObstacleIfPresent(NavObstacleId id) {
     return true;
 }
 
+void NavMesh::UseTileCache(const std::filesystem::path& file) {
+    impl_->caching = true;
+    impl_->cacheFile = file;
+    impl_->LoadCache();
+}
+
 bool NavMesh::HasDirtyTiles() const { return !impl_->dirty.empty(); }
 
 int NavMesh::RebuildDirtyTiles() {
     std::set<TileCoord> tiles;
     tiles.swap(impl_->dirty);
     for (const TileCoord& tile : tiles) impl_->RebuildTile(tile);
+    impl_->SaveCache();
     return static_cast<int>(tiles.size());
 }
 

@@ -3,6 +3,7 @@
 // Changes mark the tiles they touch as dirty; the dirty tiles are rebuilt by RebuildDirtyTiles(), which
 // every query runs first, so a query always sees the current floors and obstacles. Main thread only.
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -21,7 +22,9 @@ public:
 
     const NavMeshSettings& Settings() const;
 
-    // An inactive floor is kept but not walkable until SetFloorActive(id, true).
+    // An inactive floor is kept but not walkable until SetFloorActive(id, true). AddFloor and
+    // AddObstacle throw std::invalid_argument for a box with a half size <= 0 or one touching more
+    // than Settings().maxTilesPerBox tiles; the mesh is unchanged then.
     NavFloorId AddFloor(const NavFloor& floor, bool active = true);
     // Throws std::out_of_range for an unknown id.
     void SetFloorActive(NavFloorId id, bool active);
@@ -33,6 +36,12 @@ public:
     // Throws std::out_of_range for an unknown id.
     void DeleteObstacle(NavObstacleId id);
     bool DeleteObstacleIfPresent(NavObstacleId id);
+
+    // Keeps built tiles in `file`, keyed by everything a tile's build reads (settings, tile, the floors
+    // and obstacles near it): a later build of the same tile copies it instead of running Recast, and
+    // a changed floor or obstacle simply misses. Loads the file now (an unreadable one is ignored) and
+    // rewrites it, whole and atomically, after a rebuild that built new tiles.
+    void UseTileCache(const std::filesystem::path& file);
 
     bool HasDirtyTiles() const;
     // Returns the number of tiles rebuilt.

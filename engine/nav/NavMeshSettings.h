@@ -22,6 +22,10 @@ struct NavMeshSettings {
     // maxPolygonsPerTile polygons. Together they must fit 22 bits of the polygon reference.
     int maxTiles = 1024;
     int maxPolygonsPerTile = 4096;
+    // Most tiles one floor or obstacle box may touch (4096 at the default tile size: about 800 m a
+    // side). A box beyond it is refused: a slip in a level's data would otherwise ask for millions of
+    // tiles. 1 to 1,048,576.
+    int maxTilesPerBox = 4096;
 
     // Polygon shaping. Edge length: metres (0 = unlimited). Simplification error: metres off the
     // voxel outline. Region areas: square metres; isolated patches smaller than the minimum are

@@ -28,12 +28,20 @@ const char* HookName(TriggerHook hook) {
 // Sends to every live component of `self`'s object; hooks may add or remove components meanwhile.
 void Send(TriggerHook hook, Collider& self, Collider& other) {
     SceneObject& owner = self.Owner();
-    std::vector<Ref<Component>> components;
-    components.reserve(owner.ComponentCount());
-    for (size_t i = 0; i < owner.ComponentCount(); ++i) components.emplace_back(&owner.ComponentAt(i));
+    // Most objects have a handful of components: keep their handles on the stack.
+    constexpr size_t kInline = 8;
+    const size_t count = owner.ComponentCount();
+    Ref<Component> inlineRefs[kInline];
+    std::vector<Ref<Component>> heapRefs;
+    Ref<Component>* components = inlineRefs;
+    if (count > kInline) {
+        heapRefs.resize(count);
+        components = heapRefs.data();
+    }
+    for (size_t i = 0; i < count; ++i) components[i].Reset(&owner.ComponentAt(i));
     Ref<Collider> otherRef(&other);
-    for (auto& ref : components) {
-        Component* c = ref.Get();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i].Get();
         if (!c || !c->IsActiveAndEnabled() || !otherRef) continue;
         try {
             switch (hook) {
@@ -59,17 +67,29 @@ bool StillActive(const SceneObject& o) {
     return true;
 }
 
-struct Entry {
-    Collider* collider;
-    detail::Shape shape;
-    Bounds bounds;
-};
-
 }  // namespace
+
+struct PhysicsWorld::Scratch {
+    struct Entry {
+        Collider* collider;
+        detail::Shape shape;
+        Bounds bounds;
+    };
+    struct Found {
+        uint64_t key;
+        Collider* a;
+        Collider* b;
+    };
+    // Filled and read before any message is sent, so a hook that steps the world again is harmless.
+    std::vector<const std::string*> triggerTags;
+    std::vector<Entry> entries;
+    std::vector<Found> found;
+    std::vector<size_t> active;
+};
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Application::Current()) {}
 
-PhysicsWorld::PhysicsWorld(Application& app) : app_(&app) {
+PhysicsWorld::PhysicsWorld(Application& app) : app_(&app), scratch_(std::make_unique<Scratch>()) {
     hookId_ = app.AddFrameHook(FramePhase::FixedStep, [this] { Step(app_->GetTime().fixedDeltaTime); });
 }
 
@@ -166,7 +186,8 @@ void PhysicsWorld::DetectTriggers() {
     // A pair needs a trigger on one side, so a solid collider that no trigger's filter accepts can
     // never pair: leave it out before building its shape. Only tag filters are used for this.
     bool anyTriggerUntagged = false;
-    std::vector<const std::string*> triggerTags;
+    std::vector<const std::string*>& triggerTags = scratch_->triggerTags;
+    triggerTags.clear();
     for (const Collider* c : colliders_) {
         if (!c->IsTrigger()) continue;
         const std::string& tag = c->Filter().tag;
@@ -183,8 +204,10 @@ void PhysicsWorld::DetectTriggers() {
         return std::any_of(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; });
     };
 
-    std::vector<Entry> entries;
-    entries.reserve(colliders_.size());
+    using Entry = Scratch::Entry;
+    using Found = Scratch::Found;
+    std::vector<Entry>& entries = scratch_->entries;
+    entries.clear();
     for (Collider* c : colliders_) {
         if (!canPair(*c)) continue;
         Entry e{c, {}, {}};
@@ -195,13 +218,10 @@ void PhysicsWorld::DetectTriggers() {
     // Sort and sweep along x: only boxes whose x ranges meet are tested further.
     std::sort(entries.begin(), entries.end(),
               [](const Entry& l, const Entry& r) { return l.bounds.Min().x < r.bounds.Min().x; });
-    struct Found {
-        uint64_t key;
-        Collider* a;
-        Collider* b;
-    };
-    std::vector<Found> found;
-    std::vector<size_t> active;
+    std::vector<Found>& found = scratch_->found;
+    std::vector<size_t>& active = scratch_->active;
+    found.clear();
+    active.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         float minX = e.bounds.Min().x;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,8 @@ private:
         uint64_t serial = 0;
         uint64_t seenStep = 0;
     };
+    // Buffers reused by every step, so detection allocates nothing once warm.
+    struct Scratch;
     static uint64_t PairKey(const Collider& a, const Collider& b);
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
     void DetectTriggers();
@@ -96,6 +99,7 @@ private:
     std::map<uint64_t, Contact> pairs_;
     uint64_t stepIndex_ = 0;
     uint64_t nextSerial_ = 1;
+    std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace engine

@@ -11,11 +11,11 @@ public:
     // The instance, or null before one has woken and after it was destroyed.
     static T* Instance() {
         if (!engine::Application::HasCurrent()) return nullptr;
-        return static_cast<T*>(SingletonRegistry::Current().Slot(typeid(T)).Get());
+        return static_cast<T*>(SingletonRegistry::Current().Slot<T>().Get());
     }
 
     void Awake() override {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         // An instance already marked for destruction is gone at the end of the frame: a replacement
         // made in the same frame takes its place instead of destroying itself.
         if (!slot || slot.Get() == this || slot.Get()->IsDestroying()) {

@@ -11,7 +11,7 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     static T& Instance() {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         // An instance marked for destruction is gone at the end of the frame; a live one replaces it.
         if (!slot || slot.Get()->IsDestroying()) {
             T* found = nullptr;
@@ -27,11 +27,11 @@ public:
     }
     static T* TryInstance() {
         if (!engine::Application::HasCurrent()) return nullptr;
-        return static_cast<T*>(SingletonRegistry::Current().Slot(typeid(T)).Get());
+        return static_cast<T*>(SingletonRegistry::Current().Slot<T>().Get());
     }
 
     void OnDestroy() override {
-        auto& slot = SingletonRegistry::Current().Slot(typeid(T));
+        auto& slot = SingletonRegistry::Current().Slot<T>();
         if (slot.Get() == this) slot.Reset();
     }
 };
@@ -43,7 +43,7 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        auto& slot = SingletonRegistry::Current().Plain(typeid(T));
+        auto& slot = SingletonRegistry::Current().Plain<T>();
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }

@@ -19,8 +19,9 @@ public:
     std::size_t Type() const { return type_; }
     int Size() const { return size_; }
 
+    // One unsigned compare covers negative ids too.
     bool Has(int entity) const {
-        return entity >= 0 && static_cast<std::size_t>(entity) < slotOf_.size() && slotOf_[entity] >= 0;
+        return static_cast<std::size_t>(entity) < recordOf_.size() && recordOf_[entity] != nullptr;
     }
 
     // Detaches the entity's record without telling any filter; false when it had none.
@@ -28,44 +29,28 @@ public:
     virtual void Clear() = 0;
 
 protected:
-    int SlotOf(int entity) const { return Has(entity) ? slotOf_[entity] : -1; }
-
-    // Reserves a slot for the entity: a freed one first, else the next new one.
-    int Attach(int entity, int& nextSlot) {
-        if (static_cast<std::size_t>(entity) >= slotOf_.size()) {
-            slotOf_.resize(static_cast<std::size_t>(entity) + 1, -1);
-        }
-        int slot;
-        if (!freeSlots_.empty()) {
-            slot = freeSlots_.back();
-            freeSlots_.pop_back();
-        } else {
-            slot = nextSlot++;
-        }
-        slotOf_[entity] = slot;
+    void* Find(int entity) const {
+        return static_cast<std::size_t>(entity) < recordOf_.size() ? recordOf_[entity] : nullptr;
+    }
+    void Attach(int entity, void* record) {
+        if (static_cast<std::size_t>(entity) >= recordOf_.size()) recordOf_.resize(static_cast<std::size_t>(entity) + 1);
+        recordOf_[entity] = record;
         ++size_;
-        return slot;
     }
-
-    int Detach(int entity) {
-        const int slot = SlotOf(entity);
-        if (slot < 0) return -1;
-        slotOf_[entity] = -1;
-        freeSlots_.push_back(slot);
+    void Detach(int entity) {
+        recordOf_[entity] = nullptr;
         --size_;
-        return slot;
     }
-
-    void ClearSlots() {
-        slotOf_.clear();
-        freeSlots_.clear();
+    void ClearRecords() {
+        recordOf_.clear();
         size_ = 0;
     }
 
 private:
     std::size_t type_;
-    std::vector<int> slotOf_;  // by entity id; -1 when the entity has no record
-    std::vector<int> freeSlots_;
+    // By entity id: the record itself (null when the entity has none), so a lookup is one compare and
+    // one load; records never move, so the pointers stay good until their record is deleted.
+    std::vector<void*> recordOf_;
     int size_ = 0;
 };
 
@@ -79,47 +64,48 @@ class Pool final : public PoolBase {
 public:
     using PoolBase::PoolBase;
 
-    T* TryGet(int entity) {
-        const int slot = SlotOf(entity);
-        return slot < 0 ? nullptr : &At(slot);
-    }
-    const T* TryGet(int entity) const {
-        const int slot = SlotOf(entity);
-        return slot < 0 ? nullptr : &At(slot);
-    }
+    T* TryGet(int entity) { return static_cast<T*>(Find(entity)); }
+    const T* TryGet(int entity) const { return static_cast<const T*>(Find(entity)); }
 
-    // The entity must not have a record yet; returns the fresh record.
+    // The entity must not have a record yet; returns the fresh record (a freed one first).
     T& Emplace(int entity) {
-        const int slot = Attach(entity, nextSlot_);
-        if (static_cast<std::size_t>(slot) / kPageSize >= pages_.size()) {
-            pages_.push_back(std::make_unique<T[]>(kPageSize));
+        T* record;
+        if (!free_.empty()) {
+            record = free_.back();
+            free_.pop_back();
+        } else {
+            if (nextSlot_ / kPageSize >= pages_.size()) pages_.push_back(std::make_unique<T[]>(kPageSize));
+            record = &pages_[nextSlot_ / kPageSize][nextSlot_ % kPageSize];
+            ++nextSlot_;
         }
-        return At(slot);
+        Attach(entity, record);
+        return *record;
     }
 
     bool Remove(int entity) override {
-        const int slot = Detach(entity);
-        if (slot < 0) return false;
+        T* record = TryGet(entity);
+        if (!record) return false;
+        Detach(entity);
+        free_.push_back(record);
         // Reset now so that lists, texts and callbacks held by the record are released at deletion.
-        At(slot) = T{};
+        *record = T{};
         return true;
     }
 
     void Clear() override {
         pages_.clear();
+        free_.clear();
         nextSlot_ = 0;
-        ClearSlots();
+        ClearRecords();
     }
 
 private:
     static constexpr std::size_t kPageSize =
         std::bit_floor(std::clamp<std::size_t>(16384 / sizeof(T), 8, 1024));
 
-    T& At(int slot) { return pages_[slot / kPageSize][slot % kPageSize]; }
-    const T& At(int slot) const { return pages_[slot / kPageSize][slot % kPageSize]; }
-
     std::vector<std::unique_ptr<T[]>> pages_;
-    int nextSlot_ = 0;
+    std::vector<T*> free_;
+    std::size_t nextSlot_ = 0;
 };
 
 }  // namespace engine::ecs::detail

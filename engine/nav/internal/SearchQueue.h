@@ -27,13 +27,19 @@ struct SearchQueue {
         return id;
     }
 
+    // Pending searches stay in id order (pushed at the back, taken from the front), so a seeker's
+    // search is found by bisection: thousands of walkers ask every frame.
     void CancelIfPresent(std::uint64_t id) {
-        const auto it = std::find_if(pending.begin(), pending.end(), [id](const SearchRequest& r) { return r.id == id; });
+        const auto it = Find(id);
         if (it != pending.end()) pending.erase(it);
     }
 
-    bool Contains(std::uint64_t id) const {
-        return std::any_of(pending.begin(), pending.end(), [id](const SearchRequest& r) { return r.id == id; });
+    bool Contains(std::uint64_t id) const { return Find(id) != pending.end(); }
+
+    std::deque<SearchRequest>::const_iterator Find(std::uint64_t id) const {
+        const auto it = std::lower_bound(pending.begin(), pending.end(), id,
+                                         [](const SearchRequest& r, std::uint64_t v) { return r.id < v; });
+        return it != pending.end() && it->id == id ? it : pending.end();
     }
 
     std::deque<SearchRequest> pending;

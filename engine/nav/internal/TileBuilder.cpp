@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -101,6 +102,17 @@ std::vector<TileCoord> TileBuilder::TilesTouching(const Footprint& footprint) co
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) tiles.push_back({x, z});
     return tiles;
+}
+
+double TileBuilder::TileCountTouching(const Footprint& footprint) const {
+    const double width = TileWidth();
+    const double border = static_cast<double>(borderCells_) * settings_.cellSize;
+    const double x0 = std::floor((footprint.minX - border) / width), x1 = std::floor((footprint.maxX + border) / width);
+    const double z0 = std::floor((footprint.minZ - border) / width), z1 = std::floor((footprint.maxZ + border) / width);
+    constexpr double kGridLimit = 1 << 30;
+    for (double v : {x0, x1, z0, z1})
+        if (!(std::fabs(v) < kGridLimit)) return std::numeric_limits<double>::infinity();
+    return (x1 - x0 + 1) * (z1 - z0 + 1);
 }
 
 TileData TileBuilder::Build(TileCoord tile, const std::vector<const NavFloor*>& floors,

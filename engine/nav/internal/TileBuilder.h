@@ -40,6 +40,9 @@ public:
     Footprint BuildArea(TileCoord tile) const;
     // Tiles whose build reads anything inside the footprint.
     std::vector<TileCoord> TilesTouching(const Footprint& footprint) const;
+    // How many tiles TilesTouching would list, counted without overflow; infinite for a footprint
+    // that is not finite or whose tiles lie beyond the grid's integer coordinates.
+    double TileCountTouching(const Footprint& footprint) const;
 
     // The tile's data, or empty bytes when nothing walkable is left in it.
     TileData Build(TileCoord tile, const std::vector<const NavFloor*>& floors,

@@ -1,5 +1,6 @@
 #include "engine/physics/internal/Shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,18 +63,60 @@ float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
     return ((p1 + d1 * s) - (p2 + d2 * t)).SqrLength();
 }
 
-// The squared distance from a box to the points of a segment is convex along it, so a ternary search
-// finds its minimum without the many special cases of an exact segment-box routine.
+float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
+    auto excess = [](float v, float h) {
+        float a = std::fabs(v) - h;
+        return a > 0 ? a * a : 0.0f;
+    };
+    return excess(local.x, half.x) + excess(local.y, half.y) + excess(local.z, half.z);
+}
+
+// The squared distance from a box to a segment, in the box's frame: along the segment it is convex and
+// piecewise quadratic, with breaks where the segment crosses a face plane, so each piece's minimum is
+// found in closed form. Exact, and a few dozen operations instead of a search of rotated probes.
 float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box) {
-    float lo = 0, hi = 1;
-    for (int i = 0; i < 40; ++i) {
-        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (PointBoxDistanceSq(Vec3::Lerp(a, b, m1), box) <= PointBoxDistanceSq(Vec3::Lerp(a, b, m2), box))
-            hi = m2;
-        else
-            lo = m1;
+    const Quat inv = box.rotation.Inverse();
+    const Vec3 p = inv * (a - box.center);
+    const Vec3 d = inv * (b - box.center) - p;
+    const Vec3 h = box.halfExtents;
+    float breaks[8];
+    int n = 0;
+    breaks[n++] = 0;
+    for (int k = 0; k < 3; ++k) {
+        const float dk = Component(d, k), pk = Component(p, k), hk = Component(h, k);
+        if (std::fabs(dk) < 1e-12f) continue;
+        for (float plane : {-hk, hk}) {
+            const float t = (plane - pk) / dk;
+            if (!(t > 0 && t < 1)) continue;
+            int j = n++;
+            for (; breaks[j - 1] > t; --j) breaks[j] = breaks[j - 1];  // breaks[0] == 0 < t stops it
+            breaks[j] = t;
+        }
     }
-    return PointBoxDistanceSq(Vec3::Lerp(a, b, (lo + hi) * 0.5f), box);
+    breaks[n++] = 1;
+    auto at = [&](float t) { return AxisAlignedExcessSq(p + d * t, h); };
+    float best = std::min(at(0), at(1));
+    for (int i = 0; i + 1 < n; ++i) {
+        const float lo = breaks[i], hi = breaks[i + 1];
+        const float mid = (lo + hi) * 0.5f;
+        // On this piece each axis is below, inside or above the box throughout: the outside ones
+        // add (p + t d -+ h)^2, whose sum is least at t = -B / A.
+        float A = 0, B = 0;
+        for (int k = 0; k < 3; ++k) {
+            const float dk = Component(d, k), pk = Component(p, k), hk = Component(h, k);
+            const float v = pk + mid * dk;
+            if (v > hk) {
+                A += dk * dk;
+                B += dk * (pk - hk);
+            } else if (v < -hk) {
+                A += dk * dk;
+                B += dk * (pk + hk);
+            }
+        }
+        const float t = A > 0 ? std::clamp(-B / A, lo, hi) : mid;
+        best = std::min(best, at(t));
+    }
+    return best;
 }
 
 bool BoxBoxOverlap(const Shape& a, const Shape& b) {

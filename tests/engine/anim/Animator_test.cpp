@@ -110,7 +110,9 @@ TEST(Animator, LayerWeightsAndTheCallRecord) {
     EXPECT_EQ(anim.GetLayerWeight(0), 1) << "growing the layers keeps the base weight";
     EXPECT_THROW(anim.SetLayerWeight(-1, 1), std::out_of_range);
 
-    anim.ClearCalls();
+    anim.SetTrigger("BeforeRecording");
+    EXPECT_TRUE(anim.Calls().empty()) << "nothing is kept while recording is off";
+    anim.SetRecordingCalls(true);
     anim.AddState("Hold");
     anim.Play(Animator::StringToHash("Hold"), 1);
     anim.CrossFade("Run", 0.2f);

@@ -182,3 +182,39 @@ TEST(Lifecycle, ExceptionInHookIsLoggedAndFrameGoesOn) {
     EXPECT_EQ(t.updates, 2);
     EXPECT_EQ(std::count(log->begin(), log->end(), "after.Update"), 2);
 }
+
+// The loop skips components whose hook is the default one; the rest keep the order they became live
+// in, also after some leave and come back.
+TEST(Lifecycle, LoopHooksReachOnlyTheComponentsThatHaveThemInLiveOrder) {
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    struct UpdateOnly : Component {
+        std::shared_ptr<HookLog> log;
+        void Update() override { log->push_back(Name() + ".Update"); }
+    };
+    struct FixedAndLate : Component {
+        std::shared_ptr<HookLog> log;
+        void FixedUpdate() override { log->push_back(Name() + ".FixedUpdate"); }
+        void LateUpdate() override { log->push_back(Name() + ".LateUpdate"); }
+    };
+    SceneObject& a = SceneObject::Create("a");
+    a.AddComponent<UpdateOnly>().log = log;
+    SceneObject::Create("idle").AddComponent<Component>();
+    SceneObject::Create("b").AddComponent<FixedAndLate>().log = log;
+    SceneObject& c = SceneObject::Create("c");
+    c.AddComponent<UpdateOnly>().log = log;
+    c.AddComponent<FixedAndLate>().log = log;
+
+    const HookLog frame{"b.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update", "b.LateUpdate", "c.LateUpdate"};
+    for (int i = 0; i < 2; ++i) {
+        log->clear();
+        app.Tick(0.02f);
+        EXPECT_EQ(*log, frame) << "frame " << i;
+    }
+    a.SetActive(false);
+    a.SetActive(true);
+    log->clear();
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"b.FixedUpdate", "c.FixedUpdate", "c.Update", "a.Update", "b.LateUpdate",
+                             "c.LateUpdate"}));
+}

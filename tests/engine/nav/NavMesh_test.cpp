@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -228,9 +229,54 @@ TEST(NavMeshSettingsTest, SettingsOutOfLimitsAreRejectedByName) {
     s = {};
     s.maxSearchNodes = 70000;
     expectRejected(s, "maxSearchNodes");
+    s = {};
+    s.maxTilesPerBox = 0;
+    expectRejected(s, "maxTilesPerBox");
 
     NavMesh mesh;
     EXPECT_THROW(mesh.AddObstacle(Wall(0, 0, 0, 1)), std::invalid_argument);
+}
+
+TEST(NavMeshBoundsTest, BoxesTouchingTooManyTilesAreRefusedAndLeaveTheMeshAsItWas) {
+    NavMeshSettings settings;
+    settings.maxTilesPerBox = 4;
+    NavMesh mesh(settings);
+    mesh.AddFloor(FloorRect(1, 1, 14, 14));  // 2 x 2 tiles of 12.8 m with their borders: at the limit
+    ASSERT_EQ(mesh.RebuildDirtyTiles(), 4);
+
+    const float huge = 2147483648.0f;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        bool floor;
+        NavBox box;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a floor one tile too wide", true, FloorRect(1, 1, 27, 14).box, "touches 6 navigation tiles"},
+        {"a floor 2^31 m long", true, {{0, 0, 0}, {huge, 0.05f, 1}}, "navigation tiles"},
+        {"an obstacle 2^31 m long", false, {{0, 0.5f, 0}, {huge, 0.5f, 1}}, "Obstacle box"},
+        {"an endless floor", true, {{0, 0, 0}, {inf, 0.05f, 1}}, "too many"},
+        {"a small floor beyond the grid", true, {{1e12f, 0, 0}, {1, 0.05f, 1}}, "too many"},
+    };
+    for (const Case& c : cases) {
+        try {
+            if (c.floor)
+                mesh.AddFloor({c.box});
+            else
+                mesh.AddObstacle({c.box, 0.0f});
+            ADD_FAILURE() << c.what << " accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_FALSE(mesh.HasDirtyTiles()) << c.what;
+    }
+    EXPECT_EQ(mesh.FindPath({2, 0, 2}, {13, 0, 13}).status, NavPathStatus::Complete);
+    EXPECT_EQ(mesh.TileCount(), 4);
+
+    // A turned obstacle is measured by the ground rectangle it covers.
+    EXPECT_THROW(mesh.AddObstacle(Wall(7, 7, 9, 0.1f, 45)), std::invalid_argument);
+    EXPECT_NO_THROW(mesh.AddObstacle(Wall(7, 7, 4, 0.1f, 45)));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -159,4 +162,47 @@ TEST(OverlapBox, FindsExactOverlapsUnderRotationAndMask) {
               (std::vector<std::string>{"center", "east"}));
     EXPECT_EQ(Names(world.OverlapBox({1.3f, 0, 1.3f}, {0.1f, 0.1f, 0.1f})), (std::vector<std::string>{"corner"}));
     EXPECT_EQ(Names(world.OverlapSphere({5, 0, 0.7f}, 0.5f)), (std::vector<std::string>{"far"}));
+}
+
+// Capsules at many placements around a turned box, checked against the distance from the box to
+// densely sampled points of the capsule's axis; placements within a hair of touching are skipped.
+TEST(OverlapBox, CapsulesMatchABruteForceDistanceAroundATurnedBox) {
+    Application app;
+    SceneObject& o = SceneObject::Create("capsule");
+    auto& capsule = o.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(2.0f);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    const Vec3 center{0.5f, 0, -0.25f}, half{1.0f, 0.5f, 0.25f};
+    const Quat turn = Quat::Euler(20, 35, -10);
+    auto boxDistanceSq = [&](Vec3 p) {
+        Vec3 l = turn.Inverse() * (p - center);
+        auto e = [](float v, float h) { return std::max(std::fabs(v) - h, 0.0f); };
+        float x = e(l.x, half.x), y = e(l.y, half.y), z = e(l.z, half.z);
+        return x * x + y * y + z * z;
+    };
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+    };
+    int checked = 0, overlapping = 0;
+    for (int i = 0; i < 400; ++i) {
+        Vec3 at{next() * 4 - 2, next() * 4 - 2, next() * 4 - 2};
+        Quat rotation = Quat::Euler(next() * 360, next() * 360, next() * 360);
+        o.GetTransform().SetPosition(at);
+        o.GetTransform().SetRotation(rotation);
+        Vec3 axis = rotation * Vec3::Up() * 0.7f;  // half the height less the radius
+        float nearest = 1e9f;
+        for (int s = 0; s <= 4000; ++s) nearest = std::min(nearest, boxDistanceSq(at - axis + axis * (s / 2000.0f)));
+        float gap = std::sqrt(nearest) - 0.3f;
+        if (std::fabs(gap) < 2e-3f) continue;
+        bool expected = gap < 0;
+        bool found = !world.OverlapBox(center, half, turn).empty();
+        EXPECT_EQ(found, expected) << "placement " << i << " gap " << gap;
+        ++checked;
+        overlapping += expected;
+    }
+    EXPECT_GT(overlapping, 20) << "the placements cover both outcomes";
+    EXPECT_GT(checked - overlapping, 20);
 }
