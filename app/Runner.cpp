@@ -29,6 +29,7 @@
 #include "game/framework/BootFlow.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
 
 namespace restaurant {
@@ -216,6 +217,9 @@ void Runner::DrawFrame(bool keepPixels) {
     render::DevOverlayStats stats;
     stats.frameMs = lastFrameMs_;
     stats.objectCount = SceneObject::AllObjects(false).size();
+    // Looked up, not Instance(): the overlay must never create a simulation world of its own.
+    if (auto* food = SceneObject::FindObjectOfType<Project::GamePlay::FoodWorld>(); food && food->world)
+        stats.entityCount = static_cast<size_t>(food->world->EntityCount());
     const Time& time = app_->GetTime();
     stats.counters = {{"frame", std::to_string(time.frameCount)}, {"game seconds", std::to_string(time.time)}};
     frontend_->Draw(*app_, stats, keepPixels);
