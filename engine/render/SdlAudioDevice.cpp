@@ -21,7 +21,7 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::TryOpen(std::filesystem::path re
     want.samples = 1024;
     want.callback = &SdlAudioDevice::Callback;
     want.userdata = device.get();
-    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &device->spec_, 0);
+    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &device->deviceFormat_, 0);
     if (device->device_ == 0) {
         whyNot = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -45,14 +45,14 @@ std::shared_ptr<const SdlAudioDevice::Samples> SdlAudioDevice::Load(const std::s
     if (auto it = clips_.find(clip); it != clips_.end()) return it->second;
     std::shared_ptr<const Samples> result;
     std::filesystem::path file = ClipFile(resourceRoot_, clip);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec clipFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &clipFormat, &buffer, &length)) {
         Log::Warning("sound '" + clip + "' has no file at " + file.string() + ": it plays silence");
     } else {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec_.freq) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, AUDIO_F32SYS, 2, deviceFormat_.freq) < 0) {
             Log::Warning("sound '" + clip + "' cannot be converted: " + SDL_GetError());
         } else {
             std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
@@ -80,7 +80,7 @@ void SdlAudioDevice::Submit(const AudioEvent& e) {
         case AudioEventKind::Play: {
             Voice v;
             v.samples = samples;
-            v.position = static_cast<double>(e.time) * spec_.freq;
+            v.position = static_cast<double>(e.time) * deviceFormat_.freq;
             v.volume = e.volume;
             v.pitch = e.pitch;
             v.loop = e.loop;

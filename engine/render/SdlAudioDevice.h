@@ -45,7 +45,7 @@ private:
 
     std::filesystem::path resourceRoot_;
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    SDL_AudioSpec deviceFormat_{};
     std::map<std::string, std::shared_ptr<const Samples>> clips_;
     std::map<int, Voice> voices_;  // by source id; shared with the callback under the device lock
 };

@@ -14,7 +14,7 @@ struct SdkSettings {
     std::string attributionAppToken;
     std::string socialAppId;
     std::string inSceneAdsApiKey;
-    std::filesystem::path remoteConfigFile;  // the local stand-in for the remote values; relative to the settings file
+    std::filesystem::path remoteConfigFile;  // the local file the remote values are read from; relative to the settings file
 
     // A missing file gives empty settings with a warning; a damaged one throws naming the file and key.
     static SdkSettings Load(const std::filesystem::path& file);

@@ -13,8 +13,6 @@ public:
     void Init(int capacity, ItemType type);
     // Stacks the item at the summed height of the items below and flies it there.
     void Store(engine::SceneObject* itemObj) override;
-    // The top item's object, or null when empty.
-    engine::SceneObject* Withdraw() override;
 
     static void Reflect(engine::Fields<CounterStorage>& f);
 };

@@ -208,17 +208,6 @@ std::shared_ptr<Slot> NormalStorage::FreeSlot() {
     return slots.back();
 }
 
-void NormalStorage::StackStore(engine::SceneObject& itemObj) {
-    const float y = StackHeight();
-    auto slot = std::make_shared<Slot>();
-    slot->coord = {0, static_cast<int>(slots.size()), 0};
-    slot->initialLocalPos = {0, y, 0};
-    slot->adjustedLocalPos = {0, y, 0};
-    slot->item.Reset(itemObj.TryGetComponent<Item>());
-    slots.push_back(slot);
-    StorageItemMoveHandle::PositionFlyToTarget(itemObj, slot, BasePoint());
-}
-
 // [SECTION] registration
 
 void NormalStorage::Reflect(engine::Fields<NormalStorage>& f) {

@@ -67,7 +67,6 @@ private:
     int PoseCount() const;
     // A slot without an item, appending one from the next pose when there is room; null when none.
     std::shared_ptr<Slot> FreeSlot();
-    void StackStore(engine::SceneObject& itemObj);
 
     bool isInit_ = true;
 };

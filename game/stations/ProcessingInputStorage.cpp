@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/stations/Item.h"
-#include "game/stations/StorageItemMoveHandle.h"
 
 void ShowStackCount(const engine::Ref<engine::SceneObject>& label, int count, int capacity) {
     engine::SceneObject* root = label.Get();
@@ -22,15 +21,8 @@ void ProcessingInputStorage::OnTriggerExit(engine::Collider& other) {
 
 void ProcessingInputStorage::Store(engine::SceneObject* itemObj) {
     if (!itemObj) return;
-    const float y = StackHeight();
-    auto slot = std::make_shared<Slot>();
-    slot->coord = {0, Count(), 0};
-    slot->initialLocalPos = {0, y, 0};
-    slot->adjustedLocalPos = {0, y, 0};
-    slot->item.Reset(itemObj->TryGetComponent<Item>());
-    slots.push_back(slot);
+    StackStore(*itemObj);
     RefreshLabel();
-    StorageItemMoveHandle::PositionFlyToTarget(*itemObj, slot, BasePoint());
 }
 
 engine::SceneObject* ProcessingInputStorage::Withdraw() {

@@ -6,7 +6,6 @@
 #include "game/stations/Item.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/ProcessingInputStorage.h"
-#include "game/stations/StorageItemMoveHandle.h"
 
 void ProcessingOutputStorage::OnTriggerEnter(engine::Collider& other) {
     if (!other.Owner().CompareTag("Player") || !CanGet()) return;
@@ -25,15 +24,8 @@ void ProcessingOutputStorage::OnTriggerExit(engine::Collider& other) {
 
 void ProcessingOutputStorage::Store(engine::SceneObject* itemObj) {
     if (!itemObj) return;
-    const float y = StackHeight();
-    auto slot = std::make_shared<Slot>();
-    slot->coord = {0, Count(), 0};
-    slot->initialLocalPos = {0, y, 0};
-    slot->adjustedLocalPos = {0, y, 0};
-    slot->item.Reset(itemObj->TryGetComponent<Item>());
-    slots.push_back(slot);
+    StackStore(*itemObj);
     RefreshLabel();
-    StorageItemMoveHandle::PositionFlyToTarget(*itemObj, slot, BasePoint());
 }
 
 engine::SceneObject* ProcessingOutputStorage::Withdraw() {

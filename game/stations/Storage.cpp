@@ -2,6 +2,7 @@
 
 #include "game/framework/Managers.h"
 #include "game/stations/Item.h"
+#include "game/stations/StorageItemMoveHandle.h"
 
 Project::GamePlay::Entity* Storage::Entity() {
     if (!entity) entity.Reset(Owner().TryGetComponent<Project::GamePlay::Entity>());
@@ -32,4 +33,15 @@ float Storage::StackHeight() const {
     for (const auto& slot : slots)
         if (Item* item = slot->item.Get()) height += item->height;
     return height;
+}
+
+void Storage::StackStore(engine::SceneObject& itemObj) {
+    const float y = StackHeight();
+    auto slot = std::make_shared<Slot>();
+    slot->coord = {0, static_cast<int>(slots.size()), 0};
+    slot->initialLocalPos = {0, y, 0};
+    slot->adjustedLocalPos = {0, y, 0};
+    slot->item.Reset(itemObj.TryGetComponent<Item>());
+    slots.push_back(slot);
+    StorageItemMoveHandle::PositionFlyToTarget(itemObj, slot, BasePoint());
 }

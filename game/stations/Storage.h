@@ -48,5 +48,8 @@ public:
     static void Reflect(engine::Fields<Storage>& f) { ReflectStorage(f); }
 
 protected:
+    // Stacks the item on a new top slot at the summed height of the items below and flies it there.
+    void StackStore(engine::SceneObject& itemObj);
+
     std::vector<std::shared_ptr<Slot>> slots;
 };

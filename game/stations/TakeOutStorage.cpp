@@ -4,7 +4,6 @@
 #include "game/simulation/FillingObject.h"
 #include "game/stations/Item.h"
 #include "game/stations/PlayerHands.h"
-#include "game/stations/StorageItemMoveHandle.h"
 
 void TakeOutStorage::Awake() {
     for (size_t i = 0; i < Owner().ComponentCount() && !playerTaking; ++i)
@@ -29,14 +28,7 @@ void TakeOutStorage::OnTriggerExit(engine::Collider& other) {
 
 void TakeOutStorage::Store(engine::SceneObject* itemObj) {
     if (!itemObj) return;
-    const float y = StackHeight();
-    auto slot = std::make_shared<Slot>();
-    slot->coord = {0, Count(), 0};
-    slot->initialLocalPos = {0, y, 0};
-    slot->adjustedLocalPos = {0, y, 0};
-    slot->item.Reset(itemObj->TryGetComponent<Item>());
-    slots.push_back(slot);
-    StorageItemMoveHandle::PositionFlyToTarget(*itemObj, slot, BasePoint());
+    StackStore(*itemObj);
 }
 
 engine::SceneObject* TakeOutStorage::Withdraw() {
