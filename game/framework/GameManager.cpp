@@ -3,8 +3,12 @@
 #include "engine/task/Routines.h"
 #include "game/framework/TimeCheckManager.h"
 #include "game/services/RemoteConfigClient.h"
+#include "game/ui/ReddotMananger.h"
 
-void GameManager::Update() { SDKTool::RemoteConfigClient::UpdateRemoteConfigInRuntime(); }
+void GameManager::Update() {
+    SDKTool::RemoteConfigClient::UpdateRemoteConfigInRuntime();
+    ReddotMananger::Instance().Update();
+}
 
 void GameManager::OnDestroy() {
     if (Instance() == this) SDKTool::RemoteConfigClient::RemoveConfigUpdateListener();

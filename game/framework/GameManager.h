@@ -1,6 +1,6 @@
 #pragma once
 // The persistent game manager, created from its template by start-up. Every frame it lets the
-// remote-configuration client re-read pending A/B tests.
+// remote-configuration client re-read pending A/B tests, then sums the red-dot tree's marked nodes.
 #include "engine/data/Reflection.h"
 #include "engine/task/Task.h"
 #include "game/framework/MonoSingleton.h"

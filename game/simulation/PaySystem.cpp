@@ -8,7 +8,7 @@
 #include "game/config/SundryConfig.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/VantoUtility.h"
 #include "game/progression/GlobalValueHandle.h"
 #include "game/simulation/Components.h"
 #include "game/simulation/Customer_EatIn.h"
@@ -42,7 +42,7 @@ void PaySystem::Run(engine::ecs::World& world) {
                 wallet.Save();
                 engine::SceneObject* at = counter->cashPopSpawnPoint.Get();
                 const engine::Vec3 where = at ? at->GetTransform().Position() : counter->Owner().GetTransform().Position();
-                CollectPop::Create(CollectPopName::MoneyPop, where, "+" + Utilities::GetMoneyFormatString(amount));
+                CollectPop::Create(CollectPopName::MoneyPop, where, "+" + VantoUtility::GetCashFormatString(amount));
             }
             counter->RecordPayment(amount);
             counter->InvokeCashDone();

@@ -10,7 +10,7 @@
 #include "game/framework/Managers.h"
 #include "game/framework/ResourceManager.h"
 #include "game/framework/UIManager.h"
-#include "game/framework/Utilities.h"
+#include "game/framework/VantoUtility.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ CollectPop& CollectPop::Create(const std::string& name, engine::Vec3 position, c
 }
 
 std::string CollectPop::FormatValue(double value) {
-    if (value >= 10000) return Utilities::GetMoneyFormatString(value);
+    if (value >= 10000) return VantoUtility::GetCashFormatString(value);
     char buffer[64];
     if (value != std::floor(value)) std::snprintf(buffer, sizeof buffer, "%.1f", value);
     else std::snprintf(buffer, sizeof buffer, "%.0f", value);

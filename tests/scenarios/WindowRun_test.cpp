@@ -17,6 +17,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/render/ImageFile.h"
+#include "game/framework/VantoUtility.h"
 
 using engine::Json;
 using engine::render::Image;
@@ -244,4 +245,31 @@ TEST_F(WindowRun, WindowAndHeadlessRunsOfOneScriptReportAlike) {
     Json headless = ReadJson(headlessReport);
     EXPECT_GT(windowed.value("customersEntered", 0), 0) << "the script reached the customer road";
     EXPECT_EQ(windowed.dump(1), headless.dump(1));
+}
+
+// After the build-counter script the HUD's cash cell reads the wallet as money text, in the report
+// and on screen: its rectangle holds the cell's white text.
+TEST_F(WindowRun, TheCashCellShowsTheWalletAfterTheBuildCounterScript) {
+    fs::path shot = dir_ / "hud.png";
+    Json report = RunWindowed("hud", 26, kScript, {"CashCell/Count", "CashCell", "ExpCell"}, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    ASSERT_TRUE(report.contains("hud") && report.contains("wallet"));
+    const double cash = report["wallet"]["cash"].get<double>();
+    EXPECT_GT(report.value("customersServed", 0), 0) << "customers paid during the script";
+    EXPECT_EQ(report["hud"]["cash"], VantoUtility::GetCashFormatString(cash));
+    EXPECT_EQ(report["hud"]["level"], 1);
+
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image);
+    const Json& text = report["probes"]["CashCell/Count"];
+    const Json& cell = report["probes"]["CashCell"];
+    ASSERT_TRUE(text.is_array() && cell.is_array()) << "the cell is drawn";
+    EXPECT_LT(cell[0].get<float>(), image->width / 4.0f) << "at the left";
+    EXPECT_LT(cell[1].get<float>(), image->height / 4.0f) << "at the top";
+    auto white = [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    EXPECT_GT(Count(*image, text[0], text[1], text[2], text[3], white), 20) << "text pixels inside the cash cell";
+    const Json& exp = report["probes"]["ExpCell"];
+    ASSERT_TRUE(exp.is_array());
+    const float middle = (exp[0].get<float>() + exp[2].get<float>()) / 2;
+    EXPECT_NEAR(middle, image->width / 2.0f, 4) << "the experience cell sits at the top centre";
 }

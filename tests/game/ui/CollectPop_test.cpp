@@ -38,11 +38,10 @@ TEST_F(CollectPopTest, AmountsGetOnePlusSignAndTheirDecimalsOnlyWhenNeeded) {
     struct Case {
         double value;
         const char* shown;
-    } cases[] = {{12.0, "+12"}, {12.5, "+12.5"}, {0, "+0"}};
+    } cases[] = {{12.0, "+12"}, {12.5, "+12.5"}, {0, "+0"}, {15000, "+15K"}, {2e12, "+2T"}};
     for (const Case& c : cases)
         EXPECT_EQ(CollectPop::Create(CollectPopName::MoneyPop, {}, c.value).content, c.shown) << c.value;
     EXPECT_EQ(CollectPop::Create(CollectPopName::MoneyPop, {}, std::string("+7")).content, "+7");
-    EXPECT_EQ(CollectPop::Create(CollectPopName::MoneyPop, {}, 15000).content.substr(0, 1), "+");
 }
 
 TEST_F(CollectPopTest, APopRisesForItsTimeAndGoesBackToThePoolForTheNextOne) {

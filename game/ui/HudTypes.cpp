@@ -1,0 +1,33 @@
+#include "game/ui/HudTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "game/ui/Btn_GameShop.h"
+#include "game/ui/Btn_PlayerSkin.h"
+#include "game/ui/Btn_UpgradeTree.h"
+#include "game/ui/Btn_UpgradeUI.h"
+#include "game/ui/Btn_WorldMap.h"
+#include "game/ui/CurrencyCell.h"
+#include "game/ui/CurrencyGemCell.h"
+#include "game/ui/CurrencyTicketCell.h"
+#include "game/ui/CurrencyTokenCell.h"
+#include "game/ui/ExpCell.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/ReddotUI.h"
+#include "game/ui/StarCell.h"
+
+void RegisterHudTypes() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<MainPanel>("MainPanel");
+    ComponentTypes::Register<CurrencyCell>("CurrencyCell");
+    ComponentTypes::Register<CurrencyGemCell>("CurrencyGemCell");
+    ComponentTypes::Register<CurrencyTicketCell>("CurrencyTicketCell");
+    ComponentTypes::Register<CurrencyTokenCell>("CurrencyTokenCell");
+    ComponentTypes::Register<ExpCell>("ExpCell");
+    ComponentTypes::Register<StarCell>("StarCell");
+    ComponentTypes::Register<ReddotUI>("ReddotUI");
+    ComponentTypes::Register<Btn_GameShop>("Btn_GameShop");
+    ComponentTypes::Register<Btn_PlayerSkin>("Btn_PlayerSkin");
+    ComponentTypes::Register<Btn_UpgradeTree>("Btn_UpgradeTree");
+    ComponentTypes::Register<Btn_UpgradeUI>("Btn_UpgradeUI");
+    ComponentTypes::Register<Btn_WorldMap>("Btn_WorldMap");
+}

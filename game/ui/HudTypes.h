@@ -1,0 +1,3 @@
+#pragma once
+// Registers the HUD's components for the templates.
+void RegisterHudTypes();
