@@ -28,6 +28,7 @@
 #include "game/services/GAPointManager.h"
 #include "game/ui/SettingCell_UI.h"
 #include "game/ui/SettingButton.h"
+#include "game/ui/HudTypes.h"
 #include "game/ui/SettingPanel.h"
 
 namespace {
@@ -66,6 +67,7 @@ void RegisterFrameworkTypes() {
     ComponentTypes::Register<SettingPanel>("SettingPanel");
     ComponentTypes::Register<SettingCell_UI>("SettingCell_UI");
     ComponentTypes::Register<SettingButton>("SettingButton");
+    RegisterHudTypes();
     ComponentTypes::Register<PromptPop>("PromptPop");
     ComponentTypes::Register<UIObjectBurst>("UIObjectBurst");
     ComponentTypes::Register<PopObject>("PopObject");

@@ -27,7 +27,6 @@
 #include "game/stations/ItemType.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/CollectPop.h"
-#include "game/ui/HudTypes.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
@@ -53,7 +52,6 @@ void RegisterGameTypes() {
     ComponentTypes::Register<AreaProp>("AreaProp");
     RegisterProgressionTypes();
     RegisterAreacleanTypes();
-    RegisterHudTypes();
     ComponentTypes::Register<AreaEnvSwitcher>("AreaEnvSwitcher");
     ArtModelChoose::RegisterNames();
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");

@@ -13,6 +13,7 @@
 #include "game/ui/ExpCell.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/ReddotUI.h"
+#include "game/ui/SkillBtnGroup.h"
 #include "game/ui/StarCell.h"
 
 void RegisterHudTypes() {
@@ -25,6 +26,7 @@ void RegisterHudTypes() {
     ComponentTypes::Register<ExpCell>("ExpCell");
     ComponentTypes::Register<StarCell>("StarCell");
     ComponentTypes::Register<ReddotUI>("ReddotUI");
+    ComponentTypes::Register<SkillBtnGroup>("SkillBtnGroup");
     ComponentTypes::Register<Btn_GameShop>("Btn_GameShop");
     ComponentTypes::Register<Btn_PlayerSkin>("Btn_PlayerSkin");
     ComponentTypes::Register<Btn_UpgradeTree>("Btn_UpgradeTree");

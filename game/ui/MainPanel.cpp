@@ -56,7 +56,7 @@ void MainPanel::Start() {
         engine::RunReport::Current().AddProvider([self](engine::Json& report) {
             if (!self) return;
             engine::Json hud = engine::Json::object();
-            if (CurrencyCell* cash = self->currencyMoneyCell.Get()) hud["cash"] = cash->Shown();
+            if (CurrencyCell* cash = self->currencyMoneyCell.Get()) hud["cashText"] = cash->Shown();
             if (ExpCell* exp = self->expCell.Get()) {
                 hud["level"] = exp->ShownLevel();
                 hud["experienceFill"] = exp->Fill();

@@ -256,7 +256,7 @@ TEST_F(WindowRun, TheCashCellShowsTheWalletAfterTheBuildCounterScript) {
     ASSERT_TRUE(report.contains("hud") && report.contains("wallet"));
     const double cash = report["wallet"]["cash"].get<double>();
     EXPECT_GT(report.value("customersServed", 0), 0) << "customers paid during the script";
-    EXPECT_EQ(report["hud"]["cash"], VantoUtility::GetCashFormatString(cash));
+    EXPECT_EQ(report["hud"]["cashText"], VantoUtility::GetCashFormatString(cash));
     EXPECT_EQ(report["hud"]["level"], 1);
 
     auto image = ImageFile::Load(shot);

@@ -12,7 +12,10 @@
 #include "game/ui/CurrencyTicketCell.h"
 #include "game/ui/CurrencyTokenCell.h"
 #include "game/ui/ExpCell.h"
+#include "game/ui/SkillBtnGroup.h"
 #include "game/ui/StarCell.h"
+#include "game/framework/EventCenter.h"
+#include "engine/ui/Button.h"
 #include "tests/game/ui/HudFixture.h"
 
 using SkillExpSystem::ExperienceSystem;
@@ -166,4 +169,33 @@ TEST_F(HudTest, OtherStarCellsRaiseNothingAndFlyingStarsHoldTheLevelUntilTheyLan
     EXPECT_EQ(StarSystem::CurLevel(), 2);
     EXPECT_EQ(hud.cell->txt_star->text, "2/3");
     EXPECT_FALSE(hud.cell->Busy());
+}
+
+TEST_F(HudTest, TheTakeOutButtonShowsWithItsEventAndRestsThreeSecondsAfterAClick) {
+    engine::SceneObject& group = engine::SceneObject::Create("SkillButtons");
+    group.SetActive(false);
+    auto& skills = group.AddComponent<SkillBtnGroup>();
+    engine::SceneObject& button = engine::SceneObject::Create("TakeOutCustomer", &group);
+    auto& click = button.AddComponent<engine::Button>();
+    engine::SceneObject& enabled = engine::SceneObject::Create("Enabled", &button);
+    engine::SceneObject& disabled = engine::SceneObject::Create("Disabled", &button);
+    button.SetActive(false);
+    skills.takeOutCustomerObj.Reset(&button);
+    skills.takeOutCustomer_btn.Reset(&click);
+    skills.takeOutEnable_img.Reset(&enabled);
+    skills.takeOutDisable_img.Reset(&disabled);
+    group.SetActive(true);
+
+    EventCenter::Invoke("OnTakeOutCustomerEnable", true);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_TRUE(enabled.ActiveSelf());
+    EXPECT_FALSE(disabled.ActiveSelf());
+    EXPECT_TRUE(click.Click());
+    EXPECT_FALSE(click.Click()) << "a second click within the rest is not taken";
+    Run(2.9f);
+    EXPECT_FALSE(click.IsInteractable());
+    Run(0.2f);
+    EXPECT_TRUE(click.IsInteractable());
+    EventCenter::Invoke("OnTakeOutCustomerBtnActive", false);
+    EXPECT_FALSE(button.ActiveSelf());
 }
