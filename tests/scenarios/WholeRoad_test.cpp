@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/VantoUtility.h"
+#include "game/progression/StarSystem.h"
 #include "game/progression/BuildableObject.h"
 #include "game/simulation/CustomerComponents.h"
 #include "game/simulation/CustomerManager.h"
@@ -111,6 +113,12 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
     EXPECT_GE(report["trashSunk"].get<int>(), 80);
     EXPECT_LE(report["customersLeft"].get<int>(), report["customersServed"].get<int>());
     EXPECT_GT(report["cashEarned"].get<double>(), 0);
+    // The HUD read the same: the wallet as money text, and the star cell raised the star level once
+    // the built spots' stars passed the first row.
+    EXPECT_EQ(report["hud"]["cashText"], VantoUtility::GetCashFormatString(cash));
+    EXPECT_EQ(report["hud"]["starLevel"], StarSystem::CurLevel());
+    EXPECT_GE(StarSystem::StarCount(), StarSystem::GetLevelStarReq(1));
+    EXPECT_EQ(StarSystem::CurLevel(), 2);
 }
 
 // An hour of game time at a fixed frame time, with a bot playing the road and, once it can pay for it,
