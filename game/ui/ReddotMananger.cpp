@@ -21,7 +21,7 @@ void ReddotMananger::ChangeValue(const std::string& path, int newValue) { GetTre
 
 TreeNode& ReddotMananger::GetTreeNode(std::string_view path) {
     if (path.empty()) throw std::invalid_argument("路径不合法，不能为空");
-    if (auto it = m_AllNodes.find(std::string(path)); it != m_AllNodes.end()) return *it->second;
+    if (auto it = m_AllNodes.find(path); it != m_AllNodes.end()) return *it->second;
     TreeNode* node = &root_;
     size_t start = 0;
     for (size_t i = 0; i < path.size(); ++i) {

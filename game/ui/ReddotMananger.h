@@ -40,7 +40,12 @@ public:
 
 private:
     TreeNode root_;
-    std::unordered_map<std::string, TreeNode*> m_AllNodes;
+    // Looked up by the caller's text itself, with no copy.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, TreeNode*, PathHash, std::equal_to<>> m_AllNodes;
     // Ordered by path so a frame's recompute does not depend on where nodes were allocated.
     struct ByPath {
         bool operator()(TreeNode* a, TreeNode* b) const { return a->FullPath() < b->FullPath(); }
