@@ -13,6 +13,10 @@
 #include "game/ui/CurrencyTokenCell.h"
 #include "game/ui/ExpCell.h"
 #include "game/ui/SkillBtnGroup.h"
+#include "game/ui/MainPanel.h"
+#include "game/config/SundryConfig.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui/StarCell.h"
 #include "game/framework/EventCenter.h"
 #include "engine/ui/Button.h"
@@ -198,4 +202,47 @@ TEST_F(HudTest, TheTakeOutButtonShowsWithItsEventAndRestsThreeSecondsAfterAClick
     EXPECT_TRUE(click.IsInteractable());
     EventCenter::Invoke("OnTakeOutCustomerBtnActive", false);
     EXPECT_FALSE(button.ActiveSelf());
+}
+
+namespace {
+
+MainPanel& MakeHud() {
+    engine::SceneObject& object = engine::Resources::Current().Instantiate("UI/MainPanel");
+    return *object.TryGetComponent<MainPanel>();
+}
+
+}  // namespace
+
+TEST_F(HudTest, TheHudShowsItsPartsByTheirRules) {
+    auto& sundry = Config::SundryConfig();
+    sundry.openUpgradePanelStarCount = 3;
+    sundry.skillUpgradeCostMoney = true;
+    sundry.needSkinSystem = false;
+    PlayerPrefs::SetInt("GameLevel", 2);
+    MainPanel& hud = MakeHud();
+    app.Tick(0.02f);
+    engine::CanvasGroup& group = *hud.btnCanvasGroup;
+    EXPECT_FLOAT_EQ(group.alpha, 0) << "the first look counts stars only, whatever the level";
+    EXPECT_FALSE(hud.currencyTokenCell->Owner().ActiveSelf()) << "skills cost cash: no token cell";
+    EXPECT_FALSE(hud.btn_PlayerSkin->ActiveSelf());
+    EXPECT_FALSE(hud.btn_DailyTask->ActiveSelf());
+    EXPECT_FALSE(hud.btn_WorldMap->ActiveSelf());
+    EXPECT_FALSE(hud.bonusBar->ActiveSelf());
+    hud.OnLoadingDone();
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "after a level load, any level but the first shows the group";
+
+    PlayerPrefs::SetInt("GameLevel", 1);
+    hud.OnStarChange(0);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    StarSystem::AddStar(2);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    StarSystem::AddStar(1);
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "opaque at the threshold itself";
+
+    EventCenter::Invoke("OnSkinSystemUnlock");
+    EXPECT_TRUE(hud.btn_PlayerSkin->ActiveSelf()) << "the event shows the button even with the feature off";
+    EventCenter::Invoke("OnWorldMapUnlock");
+    EventCenter::Invoke("OnDailyTaskUnlock");
+    EXPECT_TRUE(hud.btn_WorldMap->ActiveSelf());
+    EXPECT_TRUE(hud.btn_DailyTask->ActiveSelf());
 }
