@@ -29,7 +29,8 @@ TEST(SettingsTap, AHeadlessTapOnTheSettingsButtonOpensTheDialog) {
         bool opens;
     };
     for (Case c : {Case{"on the button", "tap 976 1796", true}, Case{"beside it", "tap 700 1796", false},
-                   Case{"by name", "click btn_setting", true}, Case{"by a name nothing has", "click SettingButton", false}}) {
+                   Case{"by name", "click btn_setting", true}, Case{"by a name nothing has", "click SettingButton", false},
+                   Case{"a shortcut whose dialog is not shipped", "click Btn_UpgradeUI", false}}) {
         SCOPED_TRACE(c.where);
         auto dir = FreshDir("settings-tap");
         std::ofstream(dir / "tap.txt") << "9 " << c.command << "\n";
