@@ -14,7 +14,9 @@
 #include "game/areaclean/GrassArea.h"
 #include "game/areaclean/GrassAreaObjGenerator.h"
 #include "game/areaclean/GrassInteraction.h"
+#include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
+#include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
 #include "game/areaclean/GroundDirty.h"
 #include "game/areaclean/Mower.h"
@@ -62,6 +64,8 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<CutGrassBot>("CutGrassBot");
     ComponentTypes::Register<GrassManager>("GrassManager");
     ComponentTypes::Register<WaterRippleController>("WaterRippleController");
+    ComponentTypes::Register<TextureEraser>("TextureEraser");
+    ComponentTypes::Register<Erase>("Erase");
     // The parts of progression and the dialog that only zones bring into play.
     ComponentTypes::Register<AreaGrassClearObj>("AreaGrassClearObj");
     ComponentTypes::Register<InvestorZone>("InvestorZone");
