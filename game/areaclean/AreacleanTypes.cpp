@@ -28,7 +28,9 @@
 #include "game/progression/AreaGrassClearObj.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
+#include "game/liveops/RvItem_ClearGrassAreaNow.h"
 #include "game/ui/InvestorPanel.h"
+#include "game/ui/RVItemPanel.h"
 
 void RegisterAreacleanTypes() {
     using engine::ComponentTypes;
@@ -71,4 +73,14 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<InvestorZone>("InvestorZone");
     ComponentTypes::Register<Investor>("Investor");
     ComponentTypes::Register<InvestorPanel>("InvestorPanel");
+    // The instant-clear offer of a grass zone and the dialog that shows it.
+    using RVItemType = RVItemBase::RVItemType;
+    engine::Enums::Register<RVItemType>({{"CashBox", RVItemType::CashBox}, {"Bike", RVItemType::Bike},
+                                         {"PopGetMoney", RVItemType::PopGetMoney}, {"PopGetGem", RVItemType::PopGetGem},
+                                         {"AddLevelExp", RVItemType::AddLevelExp}, {"CutGrassBot", RVItemType::CutGrassBot},
+                                         {"TakeOutCustomer", RVItemType::TakeOutCustomer},
+                                         {"ClearGrassAreaNow", RVItemType::ClearGrassAreaNow},
+                                         {"IncreaseCapacity", RVItemType::IncreaseCapacity}, {"Scooter", RVItemType::Scooter}});
+    ComponentTypes::Register<RvItem_ClearGrassAreaNow>("RvItem_ClearGrassAreaNow");
+    ComponentTypes::Register<RVItemPanel>("RVItemPanel");
 }
