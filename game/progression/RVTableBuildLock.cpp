@@ -1,6 +1,7 @@
 #include "game/progression/RVTableBuildLock.h"
 
 #include "game/framework/ABTestManager.h"
+#include "game/stations/UpgradableTable.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ void RVTableBuildLock::ShowBuilt() {
     SetShown(tableVisiable, true);
     const bool vip = IsVIPTable();
     SetShown(vipTable, vip);
+    if (vip && upgradeTable) upgradeTable->InitCurTable();
     SetShown(normalTable, !vip);
     SetShown(preBuild, false);
+}
+
+void RVTableBuildLock::Reflect(engine::Fields<RVTableBuildLock>& f) {
+    f.Field("visiable", &RVTableBuildLock::visiable)
+        .Field("tableVisiable", &RVTableBuildLock::tableVisiable)
+        .Field("preBuild", &RVTableBuildLock::preBuild)
+        .Field("upgradeTable", &RVTableBuildLock::upgradeTable)
+        .Field("needBuildAB", &RVTableBuildLock::needBuildAB)
+        .Field("vipTable", &RVTableBuildLock::vipTable)
+        .Field("normalTable", &RVTableBuildLock::normalTable);
 }
