@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/sdk/LocalInSceneAds.h"
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/config/Config.h"
+#include "game/config/cfg/Tables.h"
 #include "game/framework/Boot.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
@@ -176,5 +179,35 @@ TEST(ShippedLevel, ALaterAreaHasASpotPaidByAVideo) {
     EXPECT_EQ(GameRecordData::GroundRVCount(), 1);
     EXPECT_DOUBLE_EQ(Data::Currency().Cash(), cash);
     runner.reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The second restaurant opens on the first one's stars: every spot of the first level, built to its
+// last level, must award at least that many in either build table, and every spot must have its row
+// (a spot without one awards nothing).
+TEST(ShippedLevel, BuildingTheWholeFirstLevelEarnsTheStarsTheSecondRestaurantAsks) {
+    auto dir = FreshDir("stars");
+    auto runner = BootIntoFirstLevel(dir);
+    const auto* second = Config::GameTables().TbLevelBase().GetOrDefault(2);
+    ASSERT_NE(second, nullptr);
+    const int asked = second->RestaurantConfig->UnlockConfig->StarCount;
+    std::set<int> spots;
+    for (BuildableObject* spot : SceneObject::FindObjectsOfType<BuildableObject>(true)) spots.insert(spot->BuildID);
+    runner.reset();
+    for (const char* variant : {"A", "B"}) {
+        SCOPED_TRACE(variant);
+        const std::string file = std::string(RESTAURANT_SOURCE_DIR "/data/Resources/Configs/Level1/BuildTable") + variant + ".json";
+        std::set<int> rows;
+        int stars = 0;
+        const Json table = Json::parse(ReadText(file));
+        for (const Json& row : table["allBuildConfigs"]) {
+            const int id = row["BuildID"].get<int>();
+            if (!spots.count(id)) continue;
+            rows.insert(id);
+            for (const Json& level : row["levelConfigs"]) stars += level["star"].get<int>();
+        }
+        EXPECT_EQ(rows, spots);
+        EXPECT_GE(stars, asked);
+    }
     std::filesystem::remove_all(dir);
 }
