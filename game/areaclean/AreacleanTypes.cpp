@@ -14,7 +14,9 @@
 #include "game/areaclean/GrassArea.h"
 #include "game/areaclean/GrassAreaObjGenerator.h"
 #include "game/areaclean/GrassInteraction.h"
+#include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
+#include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
 #include "game/areaclean/GroundDirty.h"
 #include "game/areaclean/Mower.h"
@@ -26,7 +28,9 @@
 #include "game/progression/AreaGrassClearObj.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
+#include "game/liveops/RvItem_ClearGrassAreaNow.h"
 #include "game/ui/InvestorPanel.h"
+#include "game/ui/RVItemPanel.h"
 
 void RegisterAreacleanTypes() {
     using engine::ComponentTypes;
@@ -62,9 +66,21 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<CutGrassBot>("CutGrassBot");
     ComponentTypes::Register<GrassManager>("GrassManager");
     ComponentTypes::Register<WaterRippleController>("WaterRippleController");
+    ComponentTypes::Register<TextureEraser>("TextureEraser");
+    ComponentTypes::Register<Erase>("Erase");
     // The parts of progression and the dialog that only zones bring into play.
     ComponentTypes::Register<AreaGrassClearObj>("AreaGrassClearObj");
     ComponentTypes::Register<InvestorZone>("InvestorZone");
     ComponentTypes::Register<Investor>("Investor");
     ComponentTypes::Register<InvestorPanel>("InvestorPanel");
+    // The instant-clear offer of a grass zone and the dialog that shows it.
+    using RVItemType = RVItemBase::RVItemType;
+    engine::Enums::Register<RVItemType>({{"CashBox", RVItemType::CashBox}, {"Bike", RVItemType::Bike},
+                                         {"PopGetMoney", RVItemType::PopGetMoney}, {"PopGetGem", RVItemType::PopGetGem},
+                                         {"AddLevelExp", RVItemType::AddLevelExp}, {"CutGrassBot", RVItemType::CutGrassBot},
+                                         {"TakeOutCustomer", RVItemType::TakeOutCustomer},
+                                         {"ClearGrassAreaNow", RVItemType::ClearGrassAreaNow},
+                                         {"IncreaseCapacity", RVItemType::IncreaseCapacity}, {"Scooter", RVItemType::Scooter}});
+    ComponentTypes::Register<RvItem_ClearGrassAreaNow>("RvItem_ClearGrassAreaNow");
+    ComponentTypes::Register<RVItemPanel>("RVItemPanel");
 }

@@ -10,7 +10,11 @@
 #include "game/areaclean/ZoneStats.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/VantoUtility.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
+#include "game/liveops/RvItem_ClearGrassAreaNow.h"
 #include "game/simulation/Player.h"
+#include "game/ui/RVItemPanel.h"
 
 void GrassArea::Awake() { MowerModelSetAcitve(false); }
 
@@ -70,6 +74,17 @@ void GrassArea::PopClearGrassRV() {
         // A zone cleared meanwhile makes no offer.
         if (!self || self->isClean || !self->needPopCleanRv || self->isRvPoped) return;
         self->isRvPoped = true;
-        engine::Log::Info("GrassArea: instant-clear offer for " + AreaName(self->type) + " (CutCurrentGroundGrassPanel)");
+        UIManager* ui = Managers::TryUI();
+        RVItemPanel* panel = ui ? ui->OpenUI<RVItemPanel>("CutCurrentGroundGrassPanel", false) : nullptr;
+        auto* offer = panel ? dynamic_cast<RvItem_ClearGrassAreaNow*>(
+                                  panel->GetPopRvItem(RVItemBase::RVItemType::ClearGrassAreaNow))
+                            : nullptr;
+        if (!offer) {
+            engine::Log::Error("GrassArea: the offer dialog has no instant-clear offer");
+            return;
+        }
+        offer->grassArea = self;
+        offer->RVSource = AreaName(self->type);
+        panel->InitRVItem(*offer, RVItemPanelConfig(RVItemPanelConfig::RV));
     }));
 }

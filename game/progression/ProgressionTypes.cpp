@@ -7,6 +7,7 @@
 #include "game/progression/LockObject.h"
 #include "game/progression/NormalBuildObj.h"
 #include "game/progression/NormalLockObj.h"
+#include "game/progression/RVTableBuildLock.h"
 #include "game/progression/TimeFillLabel.h"
 
 void RegisterProgressionTypes() {
@@ -16,6 +17,7 @@ void RegisterProgressionTypes() {
     ComponentTypes::Register<LockObject>("LockObject");
     ComponentTypes::Register<NormalLockObj>("NormalLockObj");
     ComponentTypes::Register<EatInTableBuildLock>("EatInTableBuildLock");
+    ComponentTypes::Register<RVTableBuildLock>("RVTableBuildLock");
     ComponentTypes::Register<NormalBuildObj>("NormalBuildObj");
     ComponentTypes::Register<TimeFillLabel>("TimeFillLabel");
 }

@@ -9,7 +9,10 @@
 #include "game/simulation/StationComponents.h"
 #include "game/simulation/TagComponents.h"
 #include "game/stations/Cleaner.h"
+#include "game/simulation/Customer_EatIn.h"
 #include "game/stations/Designer.h"
+#include "game/stations/EatInChair.h"
+#include "game/stations/EatInTable.h"
 #include "game/stations/WashUpSink.h"
 #include "game/ui/CollectPop.h"
 
@@ -22,6 +25,8 @@ void GoPuttingSystem::Init(engine::ecs::World& world) {
     using engine::ecs::Inc;
     first_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoPutting>, Exc<TableOrder>>();
     second_ = &world.Filter<Inc<CleanerWorking, Cleaner, PutTrash, TargetTrashCan>, Exc<TableOrder>>();
+    waiterGo_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoPutting, TableOrder>>();
+    waiterPut_ = &world.Filter<Inc<CleanerWorking, Cleaner, PutFood, TableOrder>>();
 }
 
 void GoPuttingSystem::Run(engine::ecs::World& world) {
@@ -63,6 +68,53 @@ void GoPuttingSystem::Run(engine::ecs::World& world) {
         Data::Currency().AddCash(amount, "Money_Gain", "WashUpSink_Cleaner");
         Data::Currency().Save();
         CollectPop::Create(CollectPopName::MoneyPop, staff->Owner().GetTransform().Position(), amount);
+        H::Wait(world, e, Designer::WITHDRAW_INTERVAL, {});
+    }
+    for (int e : *waiterGo_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        if (!staff || !world.Has<GoPutting>(e)) continue;
+        world.Delete<GoPutting>(e);
+        EatInSystem::EatInTable* table = staff->targetTable.Get();
+        if (!table) {
+            std::vector<EatInSystem::EatInTable*> own;
+            for (const auto& t : staff->servingTables)
+                if (t) own.push_back(t.Get());
+            table = own.empty() ? CustomerManager::GetNeedServeTable(staff->serviceArea)
+                                : CustomerManager::GetNeedServeTable(own);
+        }
+        if (table && table->HasNeedServeChair()) {
+            world.GetOrAdd<TargetTable>(e).targetTable.Reset(table);
+            H::Claim(*table, *staff);
+            world.GetOrAdd<PutFood>(e);
+            H::Walk(world, e, table->cleanerTrans ? *table->cleanerTrans : table->Owner(), false);
+        } else {
+            H::ShortRetry(world, e);
+        }
+    }
+    for (int e : *waiterPut_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        if (!staff || !world.Has<PutFood>(e)) continue;
+        const TargetTable* target = world.TryGet<TargetTable>(e);
+        EatInSystem::EatInTable* table = target ? target->targetTable.Get() : nullptr;
+        Carrier* front = staff->FrontCarrier();
+        if (!table || !table->HasNeedServeChair() || !front || front->IsEmpty()) {
+            world.Delete<PutFood>(e);
+            H::Release(*staff);
+            world.DeleteIfPresent<TargetTable>(e);
+            world.GetOrAdd<GoCleaning>(e);
+            continue;
+        }
+        if (H::Busy(world, e)) continue;
+        EatInSystem::EatInChair* chair = table->GetNeedServeChair();
+        EatInSystem::Customer_EatIn* customer = chair ? chair->CurCustomer() : nullptr;
+        if (!customer) continue;
+        for (const auto& need : customer->needDic) {
+            if (!chair->FoodIsNotEnough(need) || !chair->StoreCarrierObject(need, *front)) continue;
+            const double tips = staff->RecycleTrashMoney() * table->TipsCashBase();
+            Data::Currency().AddCash(tips, "Money_Gain", "Tips_Cleaner");
+            Data::Currency().Save();
+            CollectPop::Create(CollectPopName::MoneyPop, staff->Owner().GetTransform().Position(), tips);
+        }
         H::Wait(world, e, Designer::WITHDRAW_INTERVAL, {});
     }
 }

@@ -7,8 +7,10 @@
 #include "game/simulation/StationComponents.h"
 #include "game/simulation/TagComponents.h"
 #include "game/simulation/TimerComponents.h"
+#include "game/stations/ChefTable.h"
 #include "game/stations/Cleaner.h"
 #include "game/stations/EatInTable.h"
+#include "game/stations/TakeOutStorage.h"
 
 namespace Project::GamePlay::Ecs {
 
@@ -19,6 +21,8 @@ void GoTakeingSystem::Init(engine::ecs::World& world) {
     using engine::ecs::Inc;
     first_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoTakeing>, Exc<TableOrder>>();
     second_ = &world.Filter<Inc<CleanerWorking, Cleaner, TakeTrash, TargetTable>, Exc<TableOrder>>();
+    waiterGo_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoTakeing, TableOrder>>();
+    waiterTake_ = &world.Filter<Inc<CleanerWorking, Cleaner, TakeFood, TargetChefTable, TableOrder>>();
 }
 
 void GoTakeingSystem::Run(engine::ecs::World& world) {
@@ -68,6 +72,43 @@ void GoTakeingSystem::Run(engine::ecs::World& world) {
             if (pile && into && !pile->IsEmpty())
                 if (engine::SceneObject* item = pile->Withdraw()) into->Store(item);
             (void)w;
+        });
+    }
+    for (int e : *waiterGo_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        if (!staff || !world.Has<GoTakeing>(e)) continue;
+        world.Delete<GoTakeing>(e);
+        ChefTable* kitchen = CustomerManager::GetNearestChefTable(staff->Owner().GetTransform(), staff->serviceArea);
+        if (kitchen) {
+            world.GetOrAdd<TargetChefTable>(e).targetChefTable.Reset(kitchen);
+            world.GetOrAdd<TakeFood>(e);
+            H::Walk(world, e, kitchen->CleanerPoint().Owner(), true);
+        } else {
+            H::ShortRetry(world, e);
+        }
+    }
+    for (int e : *waiterTake_) {
+        EatInSystem::Cleaner* staff = H::Staff(world, e);
+        const TargetChefTable* target = world.TryGet<TargetChefTable>(e);
+        if (!staff || !target || !world.Has<TakeFood>(e) || H::Busy(world, e)) continue;
+        ChefTable* kitchen = target->targetChefTable.Get();
+        TakeOutStorage* output = kitchen ? kitchen->storage.Get() : nullptr;
+        if (kitchen && (!output || output->IsEmpty())) continue;
+        Carrier* front = staff->FrontCarrier();
+        // A kitchen gone meanwhile ends the take as a full load does, so the waiter is not stuck.
+        if (!kitchen || !front || front->IsFull()) {
+            world.Delete<TakeFood>(e);
+            world.Delete<TargetChefTable>(e);
+            world.DeleteIfPresent<MoveToTarget>(e);
+            world.GetOrAdd<GoPutting>(e);
+            continue;
+        }
+        engine::Ref<ChefTable> from(kitchen);
+        engine::Ref<Carrier> into(front);
+        H::Wait(world, e, staff->FillingTime(), [from, into] {
+            TakeOutStorage* storage = from ? from->storage.Get() : nullptr;
+            if (storage && into && !storage->IsEmpty() && !into->IsFull())
+                if (engine::SceneObject* item = storage->Withdraw()) into->Store(item);
         });
     }
 }

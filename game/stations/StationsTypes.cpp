@@ -6,6 +6,7 @@
 #include "game/stations/CleanZoneCleaning.h"
 #include "game/stations/EatInChair.h"
 #include "game/stations/EatInTable.h"
+#include "game/stations/UpgradableTable.h"
 #include "game/stations/EatInTableStorage.h"
 #include "game/stations/NeedBubble.h"
 #include "game/stations/NeedBubble_Multiple.h"
@@ -66,6 +67,7 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<EatInSystem::EatInTableStorage>("EatInTableStorage");
     ComponentTypes::Register<EatInSystem::PlayerTableOrderHandle>("PlayerTableOrderHandle");
     ComponentTypes::Register<EatInSystem::EatInTable>("EatInTable");
+    ComponentTypes::Register<EatInSystem::UpgradableTable>("UpgradableTable");
     Enums::Register<StorageEffectType>({{"Taking", StorageEffectType::Taking}, {"Giving", StorageEffectType::Giving}});
     Enums::Register<StorageItemPlaceType>(
         {{"Stack", StorageItemPlaceType::Stack}, {"Config", StorageItemPlaceType::Config}});

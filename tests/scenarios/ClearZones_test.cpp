@@ -1,20 +1,27 @@
-// From an empty save in the first level: the player builds the start area up to four stars, the
-// investor of Area1 pays his gift, the player buys Area1's zone, mows it by hand and Area1's tables
-// appear; floor grass grows until customers are refused a seat, and the player mows it with the hand
-// mower the bot hands over. A restart on that save keeps everything open without replaying it.
+// tests/data/inputs/clear-zones.txt from an empty save in the first level: the start area is built up to
+// four stars, the investor of Area1 pays his gift, the player pays Area1's zone, closes its instant-clear
+// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed and its pool cleaned;
+// floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
+// bot hands over. A restart on that save keeps everything open without replaying it.
+#include <set>
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "game/areaclean/CleanPoolMachine.h"
+#include "game/areaclean/ClearAreaMachineType.h"
 #include "game/areaclean/GrassArea.h"
+#include "game/areaclean/IClearAreaMachine.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
-#include "game/areaclean/ZoneStats.h"
-#include "game/framework/CurrencyDataModel.h"
-#include "game/framework/Data.h"
+#include "game/areaclean/PoolArea.h"
+#include "game/areaclean/PoolTrashArea.h"
+#include "game/areaclean/TrashArea.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
-#include "game/ui/InvestorPanel.h"
+#include "game/progression/RVTableBuildLock.h"
 #include "tests/support/HeadlessLevel.h"
 
 namespace {
@@ -28,91 +35,81 @@ protected:
             if (spot->BuildID == id) return spot;
         return nullptr;
     }
-    // Walks onto the spot's label and stands there until it is built.
-    static bool Build(PlayerBot& bot, int id) {
-        BuildableObject* spot = Spot(id);
-        if (!spot) return false;
-        const engine::Vec3 p = spot->Owner().GetTransform().Position();
-        for (int attempt = 0; attempt < 6 && spot->buildLevel < 1; ++attempt) {
-            bot.WalkTo(p.x, p.z, 0.3f, 20);
-            bot.Wait(6, [&] { return spot->buildLevel >= 1; });
-        }
-        return spot->buildLevel >= 1;
+    static engine::SceneObject* Area1Tables() { return engine::SceneObject::Find("SceneProps")->FindChild("Area1/Area1Tables"); }
+    static GrassArea* Lawn() { return dynamic_cast<GrassArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area1)); }
+    static PoolTrashArea* Yard() { return dynamic_cast<PoolTrashArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area2)); }
+    static bool PoolClean() {
+        PoolTrashArea* yard = Yard();
+        PoolArea* pool = yard ? yard->poolInteractionArea.Get() : nullptr;
+        return pool && pool->IsClean();
     }
-    // Presses the investor dialog's button whenever it shows.
-    static void PressInvestorButton() {
-        for (InvestorPanel* panel : engine::SceneObject::FindObjectsOfType<InvestorPanel>())
-            if (panel->getBtn && panel->getBtn->Owner().ActiveInHierarchy()) panel->OnGetBtnClick();
-    }
-    // Walks rows over a rectangle of the ground.
-    static void Sweep(PlayerBot& bot, float x0, float x1, float z0, float z1, float rowStep, std::function<bool()> done) {
-        bool east = true;
-        for (float z = z0; z <= z1 && !done(); z += rowStep, east = !east) {
-            bot.WalkTo(east ? x0 : x1, z, 0.4f, 15);
-            bot.WalkTo(east ? x1 : x0, z, 0.4f, 15);
-        }
+    static const std::string& Script() {
+        static const std::string path = RESTAURANT_SOURCE_DIR "/tests/data/inputs/clear-zones.txt";
+        return path;
     }
 };
 
-TEST_F(ClearZones, TheLevelOpensAreaByAreaAndARestartKeepsItOpen) {
+TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
     {
-        auto runner = Start(1800);
+        auto runner = Start(440, {"--input", Script()});
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
-        PlayerBot bot(*runner);
-        bot.onStep = [] { PressInvestorButton(); };
-        Data::Currency().AddCash(2000, "", "");
-        for (int id : {1131, 1161, 1163, 1153}) ASSERT_TRUE(Build(bot, id)) << "spot " << id;
-        ZoneStats& stats = ZoneStats::Current();
-        ASSERT_TRUE(bot.Wait(60, [&] { return stats.investorGifts == 1; })) << "the investor of Area1 pays his gift";
-
-        GrassArea* lawn = dynamic_cast<GrassArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area1));
+        GrassArea* lawn = Lawn();
+        PoolTrashArea* yard = Yard();
         ASSERT_NE(lawn, nullptr);
-        EXPECT_FALSE(lawn->IsInitialize());
-        engine::SceneObject* tables = engine::SceneObject::Find("SceneProps")->FindChild("Area1/Area1Tables");
+        ASSERT_NE(yard, nullptr);
+        engine::SceneObject* tables = Area1Tables();
         ASSERT_NE(tables, nullptr);
-        EXPECT_FALSE(tables->ActiveSelf()) << "Area1's spots stay hidden until its zone clears";
-        ASSERT_TRUE(Build(bot, 1181));
-        EXPECT_TRUE(lawn->IsInitialize());
-
-        const double cashBefore = Data::Currency().Cash();
-        for (int pass = 0; pass < 3 && !lawn->IsClean(); ++pass)
-            Sweep(bot, -13.5f, 13.5f, 15.5f, 24.5f, 2, [&] { return lawn->IsClean(); });
-        ASSERT_TRUE(lawn->IsClean());
-        bot.Wait(5);
-        EXPECT_GT(Data::Currency().Cash(), cashBefore) << "the zone paid its bursts";
-        EXPECT_EQ(stats.zonesCleared, 1);
+        bool tablesShownEarly = false, offerShown = false;
+        std::set<ClearAreaMachineType> machinesUsed;
+        auto watch = [&] {
+            tablesShownEarly = tablesShownEarly || (tables->ActiveSelf() && !lawn->IsClean());
+            if (UIManager* ui = Managers::TryUI()) offerShown = offerShown || ui->IsListedOpen("CutCurrentGroundGrassPanel");
+            if (IClearAreaMachine* machine = ThePlayer().GetCurrentMachine(); machine && machine->IsOpen())
+                machinesUsed.insert(machine->MachineType());
+        };
+        ASSERT_TRUE(RunUntil(*runner, 200, [&] {
+            watch();
+            return lawn->IsClean();
+        })) << "the lawn is mown";
+        EXPECT_FALSE(tablesShownEarly) << "Area1's spots stay hidden until its zone clears";
+        EXPECT_TRUE(offerShown) << "standing in the lawn offered the instant clear";
+        ASSERT_TRUE(RunUntil(*runner, 260, [&] {
+            watch();
+            return yard->IsClean();
+        })) << "the yard is vacuumed and the pool cleaned";
+        EXPECT_TRUE(PoolClean());
         EXPECT_TRUE(tables->ActiveSelf());
-
-        InLoopGrassManager* grass = InLoopGrassManager::Instance();
-        ASSERT_NE(grass, nullptr);
-        EXPECT_TRUE(grass->EnableGrowGrass);
-        ASSERT_TRUE(bot.Wait(900, [&] { return grass->grassNeedCut && stats.muchGrassRefusals > 0; }));
-        bot.WalkTo(13, -6, 0.5f, 30);
-        ASSERT_TRUE(bot.Wait(5, [&] { return grass->isManuallyCutGrass; })) << "the bot hands over the hand mower";
-        for (int pass = 0; pass < 3 && grass->grassNeedCut; ++pass)
-            Sweep(bot, -13.5f, 13.5f, -9, 13, 2, [&] { return !grass->grassNeedCut; });
-        EXPECT_FALSE(grass->grassNeedCut);
-        EXPECT_EQ(stats.grassCut, 1);
+        EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
+            << "the player switched from the mower to the vacuum";
+        EXPECT_TRUE(Spot(1167)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
 
         engine::Json report = Finish(*runner);
-        EXPECT_EQ(report["zonesCleared"], 1);
+        EXPECT_EQ(report["zonesCleared"], 2) << "the lawn and the yard";
         EXPECT_EQ(report["investorGifts"], 1);
         EXPECT_EQ(report["grassCut"], 1);
         EXPECT_GT(report["muchGrassRefusals"].get<int>(), 0);
+        EXPECT_FALSE(InLoopGrassManager::Instance()->grassNeedCut) << "the floors were mown";
     }
     {
         auto runner = Start(20);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         PlayerBot bot(*runner);
         bot.Wait(3);
-        auto* lawn = OriginalAreaCleanManager::Instance()->GetArea(Area::Area1);
-        EXPECT_TRUE(lawn->IsClean());
-        EXPECT_TRUE(engine::SceneObject::Find("SceneProps")->FindChild("Area1/Area1Tables")->ActiveSelf());
+        EXPECT_TRUE(Lawn()->IsClean());
+        EXPECT_TRUE(Yard()->IsClean());
+        EXPECT_TRUE(PoolClean()) << "the pool's cleaning is remembered";
+        EXPECT_TRUE(Area1Tables()->ActiveSelf());
         EXPECT_TRUE(Spot(1181)->GetComponent<InvestorZone>().IsUnlocked());
-        EXPECT_EQ(engine::SceneObject::Find("Zones")->FindChild("Zone_Area1/Objects")->ChildCount(), 0u) << "nothing regrown";
+        EXPECT_TRUE(Spot(1182)->GetComponent<InvestorZone>().IsUnlocked());
+        EXPECT_TRUE(Spot(1167)->GetComponent<RVTableBuildLock>().IsUnlocked());
+        for (const char* zone : {"Zone_Area1/Objects", "Zone_Area2/Objects"})
+            EXPECT_EQ(engine::SceneObject::Find("Zones")->FindChild(zone)->ChildCount(), 0u) << zone << ": nothing regrown";
+        if (UIManager* ui = Managers::TryUI()) {
+            EXPECT_FALSE(ui->IsListedOpen("InvestorPanel")) << "no investor replayed";
+        }
         engine::Json report = Finish(*runner);
-        EXPECT_EQ(report["investorGifts"], 0) << "no investor replayed";
-        EXPECT_EQ(report["zonesCleared"], 0);
+        EXPECT_EQ(report["investorGifts"], 0) << "no gift paid twice";
+        EXPECT_EQ(report["zonesCleared"], 0) << "no completion raised again";
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Renderer.h"
+#include "engine/log/Sinks.h"
+#include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
+#include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
 #include "tests/game/areaclean/ZoneFixture.h"
 
@@ -63,6 +66,91 @@ TEST_F(AreaEffectsTest, WaterDirtFollowsTheSliderAndEachControllerKeepsItsOwnRip
     Frames(1);
     EXPECT_EQ(a.RippleCount(), 0u);
     EXPECT_EQ(b.RippleCount(), 1u) << "disabling one controller leaves the other's ripples";
+}
+
+// A painted board: a flat box collider with its mask of `size` pixels, and a pen above it.
+struct Board {
+    engine::SceneObject& object = engine::SceneObject::Create("Board");
+    engine::PaintLayer& mask;
+    engine::Renderer& renderer;
+    engine::SceneObject& pen = engine::SceneObject::Create("Pen");
+    explicit Board(int size)
+        : mask(engine::SceneObject::Create("Mask").AddComponent<engine::PaintLayer>()),
+          renderer(object.AddComponent<engine::Renderer>()) {
+        auto& box = object.AddComponent<engine::BoxCollider>();
+        box.SetSize({10, 0.1f, 10});
+        mask.Resize(size, size);
+        pen.GetTransform().SetPosition({0, 1, 0});
+    }
+};
+
+TEST_F(AreaEffectsTest, TheSoftPainterScalesItsBrushToTheMaskAndCountsEachPixelOnce) {
+    Board board(256);
+    auto& eraser = board.object.AddComponent<TextureEraser>();
+    eraser.eraseRenderTexture.Reset(&board.mask);
+    eraser.eraseMaterial.Reset(&board.renderer);
+    Frames(1);
+    EXPECT_EQ(eraser.brushRadius, 5);
+    EXPECT_EQ(eraser.blurRadius, 2) << "2.5 rounds to the even 2";
+    EXPECT_EQ(board.renderer.GetMaterial().GetTexture("_EraseTex"), "Mask");
+
+    eraser.DrawCircle(100, 100, 5, 0);
+    const int once = eraser.TotalModifiedPixels();
+    EXPECT_EQ(once, 81) << "the pixels within 5 of the centre";
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(100, 100), 0.f) << "the centre is erased in full";
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(103, 100), 0.6f) << "three pixels out f = 0.4 takes 1 toward 0 by 0.4";
+    const float edge = board.mask.ValueAt(105, 100);
+    eraser.DrawCircle(100, 100, 5, 0);
+    EXPECT_EQ(eraser.TotalModifiedPixels(), once) << "painting again counts no pixel twice";
+    EXPECT_FLOAT_EQ(eraser.ModifiedShare(), 81.f / (256 * 256) * 100);
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(105, 100), edge) << "the rim (f = 0) keeps its value";
+    eraser.DrawCircle(0, 0, 5, 0);
+    EXPECT_LT(eraser.TotalModifiedPixels() - once, 81) << "pixels off the mask are skipped";
+}
+
+TEST_F(AreaEffectsTest, PaintersPaintOnlyWhenTheRayDownFromTheirTargetHitsTheirOwnColliderAndLogOnlyOnRequest) {
+    auto log = std::make_shared<engine::MemorySink>();
+    engine::Log::AddSink(log);
+    Board board(64);
+    auto& eraser = board.object.AddComponent<TextureEraser>();
+    eraser.eraseRenderTexture.Reset(&board.mask);
+    eraser.targetObject.Reset(&board.pen);
+    Frames(1);
+    const size_t quiet = log->Entries().size();
+    Frames(3);
+    EXPECT_GT(eraser.TotalModifiedPixels(), 0) << "the pen above the board paints under it";
+    EXPECT_LT(board.mask.ValueAt(32, 32), 1.f) << "the board's middle is under the pen";
+    EXPECT_EQ(log->Entries().size(), quiet) << "no per-frame log without the debug switch";
+    eraser.debugLog = true;
+    Frames(1);
+    EXPECT_TRUE(log->Contains("被修改部分占比: "));
+
+    const int painted = eraser.TotalModifiedPixels();
+    engine::SceneObject& cover = engine::SceneObject::Create("Cover");
+    cover.GetTransform().SetPosition({0, 0.5f, 0});
+    cover.AddComponent<engine::BoxCollider>().SetSize({20, 0.1f, 20});
+    board.pen.GetTransform().SetPosition({2, 1, 0});
+    Frames(2);
+    EXPECT_EQ(eraser.TotalModifiedPixels(), painted) << "a ray stopped by another collider paints nothing";
+    engine::Log::RemoveSink(log);
+}
+
+TEST_F(AreaEffectsTest, TheHardPainterSetsItsDiscToHalfAlphaWithoutBlending) {
+    Board board(32);
+    auto& eraser = board.object.AddComponent<Erase>();
+    eraser.eraseRenderTexture.Reset(&board.mask);
+    eraser.eraseMaterial.Reset(&board.renderer);
+    Frames(1);
+    EXPECT_EQ(eraser.textureSize, 32);
+    eraser.DrawCircle(10, 10, 3, 0.5f);
+    eraser.DrawCircle(10, 10, 3, 0.5f);
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(10, 10), 0.5f) << "no blending: painting twice leaves half alpha";
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(13, 10), 0.5f);
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(12, 12), 0.5f) << "the disc reaches ceil(sqrt((r + i)(r - i))) rows up";
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(14, 10), 1.f);
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(13, 12), 1.f);
+    eraser.DrawCircle(0, 0, 3, 0.5f);
+    EXPECT_FLOAT_EQ(board.mask.ValueAt(0, 0), 0.5f) << "a disc over the edge paints what lies inside";
 }
 
 }  // namespace

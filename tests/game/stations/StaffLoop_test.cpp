@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/data/Resources.h"
@@ -10,7 +11,11 @@
 #include "game/simulation/CustomerManager.h"
 #include "game/simulation/GoPuttingSystem.h"
 #include "game/simulation/GoTakeingSystem.h"
+#include "game/progression/AreaProp.h"
+#include "game/simulation/SpawnManager.h"
 #include "game/simulation/TagComponents.h"
+#include "game/framework/SceneVariables.h"
+#include "game/stations/ChefTable.h"
 #include "game/stations/Cleaner.h"
 #include "game/stations/EatInTable.h"
 #include "game/stations/NormalTableCleaning.h"
@@ -110,4 +115,116 @@ TEST_F(StaffLoopTest, RunByHandItTakesTheTrashToTheSinkPaysEachItemAndWipesTheTa
     EXPECT_DOUBLE_EQ(Data::Currency().Cash() - before, 2 * 1.5) << "each item dropped is paid at the trash money";
     EXPECT_FALSE(table->IsDirty()) << "then the table is wiped";
     EXPECT_EQ(table->serveAssistant.Get(), nullptr);
+}
+
+namespace {
+
+// A waiter of Area1 at work with its own table, whose one chair holds a customer waiting for two
+// hamburgers; the area's kitchen (registered through the scene registry) is locked until a test opens it.
+class WaiterLoopTest : public CustomerTest {
+protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        engine::SceneObject::Create("CustomerManager").AddComponent<CustomerManager>().PauseSpawn(true);
+        PlayerPrefs::SetInt("GameLevel", 1);
+        engine::SceneObject& props = engine::SceneObject::Create("SceneProps");
+        engine::SceneObject& areaObject = engine::SceneObject::Create("Area1", &props);
+        areaObject.AddComponent<AreaProp>().area = Area::Area1;
+        engine::SceneObject& kitchenObject = engine::SceneObject::Create("Kitchen", &areaObject);
+        kitchenObject.GetTransform().SetPosition({-4, 0, 0});
+        kitchen = &kitchenObject.AddComponent<ChefTable>();
+        kitchen->itemType = ItemType::Hamburger;
+        kitchen->processingTime = 0.1f;
+        kitchen->storage.Reset(&engine::SceneObject::Create("Stack", &kitchenObject).AddComponent<TakeOutStorage>());
+        auto& registry = engine::SceneObject::Create("SceneVariables").AddComponent<SceneVariables>();
+        registry.SceneProps.Reset(&props);
+
+        staff = &engine::Resources::Current().Instantiate("Prefabs/Staff/Cleaner").GetComponent<Cleaner>();
+        staff->Owner().GetComponent<Project::GamePlay::BehaviourTree::StaffBehaviour>().graph.clear();
+        staff->cleanType = CleanerType::ChefTableOrder;
+        staff->serviceArea = Area::Area1;
+        staff->InitStat({3, 3, 0.1f, 0.2f, 1.5f});
+        Project::Helper::EcsComponentHelper::CleanerHelper::CreateCleaner(*staff);
+
+        engine::SceneObject& root = engine::SceneObject::Create("Table");
+        root.GetTransform().SetPosition({4, 0, 0});
+        root.SetActive(false);
+        table = &root.AddComponent<EatInTable>();
+        table->storage.Reset(&engine::SceneObject::Create("Pile", &root).AddComponent<EatInTableStorage>());
+        engine::SceneObject& seat = engine::SceneObject::Create("Chair", &root);
+        chair = &seat.AddComponent<EatInChair>();
+        chair->storageBasePoint.Reset(&engine::SceneObject::Create("Base", &seat));
+        table->chairs.emplace_back(chair);
+        root.SetActive(true);
+        Frames(1, kFrame);
+        table->SetIsDirty(false);
+        const int e = Project::Manager::SpawnManager::Instance().SpawnCustomerEatIn({}, nullptr, {});
+        customer = World().Get<Ecs::Customer>(e).customer.Get();
+        customer->needDic = {{ItemType::Hamburger, 2}};
+        World().GetOrAdd<Ecs::WaitFood>(e).isFullFillFood = false;
+        chair->AddCustomer(*customer);
+        staff->servingTables = {engine::Ref<EatInTable>(table)};
+        staff->StartWorking();
+        take.Init(World());
+        put.Init(World());
+        clean.Init(World());
+    }
+    // `afterFrame` sees the world between the frame and the loop's systems.
+    void Step(int frames, const std::function<void()>& afterFrame = {}) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1, kFrame);
+            if (afterFrame) afterFrame();
+            take.Run(World());
+            put.Run(World());
+            clean.Run(World());
+        }
+    }
+    Ecs::GoTakeingSystem take;
+    Ecs::GoPuttingSystem put;
+    Ecs::CleanSystem clean;
+
+    ChefTable* kitchen = nullptr;
+    Cleaner* staff = nullptr;
+    EatInTable* table = nullptr;
+    EatInChair* chair = nullptr;
+    Customer_EatIn* customer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WaiterLoopTest, WithNoUnlockedKitchenTheWaiterRetriesThroughTheWipePhaseUntilOneOpens) {
+    const int e = staff->EntityId();
+    bool sawWipePhase = false;
+    Step(60, [&] { sawWipePhase = sawWipePhase || World().Has<Ecs::GoCleaning>(e); });
+    EXPECT_TRUE(sawWipePhase) << "the 0.2 s retry goes through the wipe phase";
+    EXPECT_FALSE(World().Has<Ecs::TargetChefTable>(e));
+    EXPECT_TRUE(staff->FrontCarrier()->IsEmpty());
+
+    kitchen->SetUnlock(true);
+    ChefTable* target = nullptr;
+    Step(30, [&] {
+        if (const auto* t = World().TryGet<Ecs::TargetChefTable>(e)) target = t->targetChefTable.Get();
+    });
+    EXPECT_EQ(target, kitchen) << "the next retry finds it";
+}
+
+TEST_F(WaiterLoopTest, RunByHandTheWaiterFetchesFoodFromTheKitchenAndServesItFromTheFrontStackWithTips) {
+    kitchen->SetUnlock(true);
+    const double before = Data::Currency().Cash();
+    const int e = staff->EntityId();
+    bool fullLoad = false;
+    for (int i = 0; i < 600 && chair->CountOf(ItemType::Hamburger) < 2; ++i) {
+        Step(1);
+        fullLoad = fullLoad || staff->FrontCarrier()->IsFull();
+    }
+    EXPECT_TRUE(fullLoad) << "the waiter takes food until its front stack is full";
+    EXPECT_EQ(chair->CountOf(ItemType::Hamburger), 2) << "only what the chair lacks is served";
+    EXPECT_TRUE(staff->BackCarrier()->IsEmpty()) << "this loop serves from the front stack";
+    EXPECT_EQ(staff->FrontCarrier()->Count(), 1);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash() - before, 2 * 1.5 * table->TipsCashBase()) << "a tip per item served";
+    // The customer's own wait marks it served once its food is there.
+    World().Get<Ecs::WaitFood>(customer->EntityId()).isFullFillFood = true;
+    Step(5);
+    EXPECT_FALSE(World().Has<Ecs::PutFood>(e)) << "nobody left to serve: the put phase ends";
+    EXPECT_EQ(table->serveAssistant.Get(), nullptr) << "and the claim is released";
 }
