@@ -61,7 +61,10 @@ void NewLevelPanel::SetData(int level, std::function<void()> onCloseAction) {
     onClose = std::move(onCloseAction);
 }
 
-void NewLevelPanel::ClickGet() { Claim(1, "NewLevelPanel"); }
+// Only the shown dialog takes a plain claim; a hidden dialog's buttons stay active objects.
+void NewLevelPanel::ClickGet() {
+    if (IsShow()) Claim(1, "NewLevelPanel");
+}
 
 void NewLevelPanel::ClickReward() { Claim(2, "NewLevelPanel_RV"); }
 

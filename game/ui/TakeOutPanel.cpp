@@ -78,7 +78,11 @@ size_t TakeOutPanel::RewardRowIndex(int starCount, size_t rowCount) {
     return rowCount - 1;
 }
 
-void TakeOutPanel::ClickGeneralGet() { Claim(1, "TakeOutCustomer_General"); }
+// Only the shown dialog takes a plain claim; a hidden dialog's buttons stay active objects. A video
+// claim may arrive after the dialog closed and is still paid.
+void TakeOutPanel::ClickGeneralGet() {
+    if (IsShow()) Claim(1, "TakeOutCustomer_General");
+}
 
 void TakeOutPanel::ClickRVGet() { Claim(2, "TakeOutCustomer_RV"); }
 

@@ -26,15 +26,12 @@ protected:
     }
 };
 
-// The level-up dialog's claim button on the 1080 × 1920 headless screen, from the bottom left.
-constexpr const char* kClaimTap = "350 620";
-
 }  // namespace
 
 // A level-up opens the new-level dialog, which holds the player while the joystick is pushed; the
 // claim pays the level's cash, closes it and lets the player walk.
-TEST_F(RewardDialogRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
-    auto script = Script(std::string("8 call levelup 2\n9 move 0 1\n12 tap ") + kClaimTap + "\n14 release\n");
+TEST_F(RewardDialogRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsClicked) {
+    auto script = Script("8 call levelup 2\n9 move 0 1\n12 click btn_Get\n14 release\n");
     auto runner = Start(15, {"--input", script.string()});
     RunFor(*runner, 8.5);
     ASSERT_TRUE(LevelStarted());
