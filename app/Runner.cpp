@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -28,8 +29,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIScreen.h"
 #include "game/framework/BootFlow.h"
+#include "game/config/Config.h"
+#include "game/config/ExperienceConfig.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/progression/StarSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
 
@@ -44,8 +48,18 @@ volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
 // Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
-// (headless runs from an empty save need it to build).
+// (headless runs from an empty save need it to build). "levelup N" raises the star level step by step
+// up to N (at most the last level), announcing each step as the HUD's star widget does.
 void ScriptCall(const std::string& name, double value) {
+    if (name == "levelup") {
+        const int last = static_cast<int>(Config::EXP().experienceData.size());
+        const int target = std::min(static_cast<int>(std::clamp(value, 0.0, 1e6)), last);
+        for (int level = StarSystem::CurLevel() + 1; level <= target; ++level) {
+            StarSystem::SetCurLevel(level);
+            StarSystem::InvokeLevelChanged();
+        }
+        return;
+    }
     if (name == "cash") {
         CurrencyDataModel& wallet = Data::Currency();
         if (wallet.Cash() < value) {

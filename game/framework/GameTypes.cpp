@@ -27,6 +27,7 @@
 #include "game/stations/ItemType.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/CollectPop.h"
+#include "game/ui/RewardDialogTypes.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
@@ -57,4 +58,5 @@ void RegisterGameTypes() {
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");
     ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
     ComponentTypes::Register<Tutorial>("Tutorial", [](engine::Fields<Tutorial>&) {});
+    RegisterRewardDialogTypes();
 }

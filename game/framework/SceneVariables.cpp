@@ -8,7 +8,13 @@
 #include "game/config/WorldConfig.h"
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/GameDataModel.h"
 #include "game/framework/GameManager.h"
+#include "game/framework/CameraController.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
+#include "game/progression/StarSystem.h"
+#include "game/ui/NewLevelPanel.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
 #include "game/progression/BuildableObject.h"
@@ -74,6 +80,82 @@ void SceneVariables::Start() {
         EventCenter::Invoke("OnLoadingEnterGameEvent");
     }
     started_ = true;
+}
+
+void SceneVariables::OnEnable() {
+    StarSystem::onLevelChanged().Add(this, [this] { OnLevelUp(); });
+}
+
+void SceneVariables::OnDisable() { StarSystem::onLevelChanged().Remove(this); }
+
+// [SECTION] the level-up dialog queue
+
+void SceneVariables::OnLevelUp() { OnLevelUp_OpenLevelUpPanel(); }
+
+void SceneVariables::OnLevelUp_OpenLevelUpPanel() {
+    UIManager* ui = Managers::TryUI();
+    if (!ui || Instance() != this) return;
+    NewLevelPanel* panel = ui->OpenUI<NewLevelPanel>();
+    const int level = StarSystem::CurLevel();
+    Data::Game().EqueueNotGetRewardLevel(level);
+    if (panel && !panel->IsSeqing) {
+        levelUpSeq_.Stop();
+        levelUpSeq_ = engine::StartRoutine(*this, ShowNotGetRewardLevelPanel_Level(level));
+    }
+}
+
+engine::Task<void> SceneVariables::ShowNotGetRewardLevelPanel_Level(int level) {
+    UIManager* ui = Managers::TryUI();
+    NewLevelPanel* opened = ui ? ui->OpenUI<NewLevelPanel>() : nullptr;
+    if (!opened) co_return;
+    engine::Ref<NewLevelPanel> panel(opened);
+    engine::Ref<SceneVariables> self(this);
+    opened->IsSeqing = true;
+    opened->SetData(level, [self, panel] {
+        if (self) self->UnlockReachedLocks();
+        GameDataModel& queue = Data::Game();
+        if (!queue.GameData().notGetRewardLevelQueue.empty()) queue.DequeueNotGetRewardLevel();
+        if (panel) panel->IsSeqing = false;
+    });
+    engine::WaitUntil closed([panel] { return !panel || !panel->IsSeqing; });
+    co_await closed;
+    // The dialog has finished closing by the next frame; only then may it open for the next level.
+    co_await engine::NextFrame();
+    const auto& queue = Data::Game().GameData().notGetRewardLevelQueue;
+    if (!queue.empty()) levelUpSeq_ = engine::StartRoutine(*this, ShowNotGetRewardLevelPanel_Level(queue.front()));
+}
+
+void SceneVariables::UnlockReachedLocks() {
+    if (!SceneProps) return;
+    for (LockObject* lock : SceneProps->GetComponentsInChildren<LockObject>(false)) {
+        if (!lock->CheckReqMet()) continue;
+        bool waiting = false;
+        for (auto& w : waitUnlockObjects) waiting = waiting || w.Get() == lock;
+        if (waiting) continue;
+        CameraController* camera = Managers::CameraController();
+        if (!camera) {
+            lock->Unlock();
+            continue;
+        }
+        waitUnlockObjects.emplace_back(lock);
+        engine::Ref<LockObject> target(lock);
+        engine::Ref<SceneVariables> self(this);
+        camera->Focus(
+            lock->Position(), lock->Duration(), 11, nullptr,
+            [target] {
+                if (target) target->Unlock();
+            },
+            nullptr,
+            [target, self] {
+                if (!self) return;
+                auto& list = self->waitUnlockObjects;
+                for (auto it = list.begin(); it != list.end(); ++it)
+                    if (it->Get() == target.Get()) {
+                        list.erase(it);
+                        break;
+                    }
+            });
+    }
 }
 
 BuildableObject* SceneVariables::GetBuild(int buildId) const {

@@ -8,12 +8,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Reflection.h"
+#include "engine/task/Routines.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/progression/Area.h"
 #include "game/stations/ItemType.h"
 
 class AreaProp;
 class BuildableObject;
+class LockObject;
 struct ItemCellConfig;
 class WorldConfig;
 
@@ -30,6 +32,8 @@ public:
     engine::Ref<engine::SceneObject> SceneProps;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     const std::map<Area, AreaProp*>& AreaPropDic() const { return areaPropDic_; }
     // The level's wash-up sinks, active ones below the scene's props root in scene order.
@@ -45,10 +49,21 @@ public:
     static double GetItemPriceOf(int curItemPriceAdd) { return curItemPriceAdd * 10.0; }
     bool Started() const { return started_; }
 
+    // [SECTION] the level-up dialog queue: every star level reached is queued until its reward is
+    // claimed, and the new-level dialog shows the queue one level at a time.
+    void OnLevelUp();
+    void OnLevelUp_OpenLevelUpPanel();
+
     static void Reflect(engine::Fields<SceneVariables>& f) { f.Field("SceneProps", &SceneVariables::SceneProps); }
 
 private:
+    engine::Task<void> ShowNotGetRewardLevelPanel_Level(int level);
+    // Locks whose requirement the new level meets get their focus shot and open.
+    void UnlockReachedLocks();
+
     std::map<Area, AreaProp*> areaPropDic_;
+    std::vector<engine::Ref<LockObject>> waitUnlockObjects;
+    engine::RoutineHandle levelUpSeq_;
     std::map<int, BuildableObject*> buildDic_;
     std::vector<EatInSystem::WashUpSink*> washUpSinks_;
     std::map<ItemType, const ItemCellConfig*> itemCells_;

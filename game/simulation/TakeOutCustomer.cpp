@@ -7,12 +7,14 @@
 #include "game/framework/Managers.h"
 #include "game/framework/PlayerPrefs.h"
 #include "game/framework/SingletonRegistry.h"
+#include "game/framework/UIManager.h"
 #include "game/simulation/CustomerManager.h"
 #include "game/simulation/EcsComponentHelper.h"
 #include "game/stations/Designer.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/PlayerHands.h"
 #include "game/stations/TakeOutTable.h"
+#include "game/ui/TakeOutPanel.h"
 
 namespace {
 
@@ -56,12 +58,19 @@ void TakeOutCustomer::OnTriggerEnter(engine::Collider& other) {
 
 void TakeOutCustomer::PlayerArrived(PlayerCarrier& backCarrier) {
     playerBack_.Reset(&backCarrier);
-    if (canReceiveFood) TakeFoodFromPlayer();
+    if (!canReceiveFood) return;
+    if (UIManager* ui = Managers::TryUI()) ui->OpenUI<TakeOutPanel>();
+    TakeFoodFromPlayer();
 }
 
 void TakeOutCustomer::OnTriggerExit(engine::Collider& other) {
     if (!PlayerHands::PlayerOn(other.Owner())) return;
+    CloseTakeOutPanel();
     takeFoodCor_.Stop();
+}
+
+void TakeOutCustomer::CloseTakeOutPanel() {
+    if (UIManager* ui = Managers::TryUI()) ui->CloseUI<TakeOutPanel>();
 }
 
 // [SECTION] operations
@@ -166,6 +175,7 @@ engine::Task<void> TakeOutCustomer::WaitForFoodCor() {
     }
     waitForFoodTimer = waitForFoodCD;
     EventCenter::Invoke("OnTakeOutCustomerBtnActive", false);
+    CloseTakeOutPanel();
     engine::Ref<TakeOutCustomer> self(this);
     Focus(GetTransform().Position(), focusAngryTime + 1.5f, [self] {
         if (self) self->GetAngry();
@@ -180,16 +190,11 @@ engine::Task<void> TakeOutCustomer::TakeFoodCor() {
         back->WithdrawObjToOtherStorage(*own);
         co_await engine::WaitSeconds(0.1);
         if (needBubble) needBubble->UpdateData(needType, own->Count());
-        if (!counted_ && own->Count() >= needCount) {
-            counted_ = true;
-            ++ordersCompleted;
-        }
     }
 }
 
 void TakeOutCustomer::InitTakeOut() {
     needCount = 10 + Designer::RandomIndex(10);
-    counted_ = false;
     if (needBubble) {
         needBubble->Init({needType}, {needCount}, NeedBubble_Multiple::ShowType::MaxCountAndCurCount);
         needBubble->Show();

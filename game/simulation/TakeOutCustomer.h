@@ -45,7 +45,7 @@ public:
     engine::Ref<UnitAgent> agent;
     engine::Ref<NeedBubble_Multiple> needBubble;
     float focusAngryTime = 6;  // seconds the angry customer stays
-    // Orders whose stack was completed; headless runs report the sum as "takeAwayServed".
+    // Orders completed and claimed in the take-away dialog; headless runs report the sum as "takeAwayServed".
     int ordersCompleted = 0;
 
     void Awake() override;
@@ -66,6 +66,8 @@ public:
     // The player with this back carrier has come near: the hand-over starts while an order is open.
     void PlayerArrived(PlayerCarrier& backCarrier);
     void ResetCustomer();
+    // The take-away dialog paid for the complete order.
+    void OrderClaimed() { ++ordersCompleted; }
     static bool FirstTakeOutCustomerEnterRestaurant();
 
     static void Reflect(engine::Fields<TakeOutCustomer>& f);
@@ -77,6 +79,7 @@ private:
     void InitTakeOut();
     void GetAngry();
     void StopAll();
+    void CloseTakeOutPanel();
     // A camera shot, or its focus step at once without a camera.
     void Focus(engine::Vec3 at, float freeze, std::function<void()> onFocused);
 
@@ -86,6 +89,5 @@ private:
     engine::RoutineHandle takeFoodCor_;
     engine::RoutineHandle angryCor_;
     bool arrived_ = false;
-    bool counted_ = false;
     bool reported_ = false;
 };

@@ -8,6 +8,9 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/VantoUtility.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
+#include "game/config/ExperienceConfig.h"
 #include "game/progression/StarSystem.h"
 #include "game/progression/BuildableObject.h"
 #include "game/simulation/CustomerComponents.h"
@@ -16,6 +19,7 @@
 #include "game/simulation/LinkComponents.h"
 #include "game/simulation/RoadStats.h"
 #include "game/stations/Counter_Marvok.h"
+#include "game/ui/NewLevelPanel.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -57,6 +61,18 @@ protected:
         double earned = 0;
         for (Counter_Marvok* counter : SceneObject::FindObjectsOfType<Counter_Marvok>(true)) earned += counter->cashEarned;
         return earned;
+    }
+    // The cash rewards of the star levels reached, each claimed in the level-up dialog.
+    static double LevelRewards() {
+        double rewards = 0;
+        for (int level = 2; level <= StarSystem::CurLevel(); ++level) rewards += StarSystem::GetLevelConfig(level).MoneyReward();
+        return rewards;
+    }
+    // Claims an open level-up dialog as the player does.
+    static void ClaimLevelUp() {
+        UIManager* ui = Managers::TryUI();
+        auto* panel = ui ? dynamic_cast<NewLevelPanel*>(ui->TryGetLoaded("NewLevelPanel")) : nullptr;
+        if (panel && panel->IsShow() && panel->btn_Get) panel->btn_Get->Click();
     }
     static int SpotLevel(const char* path) {
         SceneObject* spot = SceneObject::Find("SceneProps")->FindChild(path);
@@ -109,7 +125,8 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
     EXPECT_EQ(SpotLevel("StartArea/Build_1163"), 1) << "the second table is paid off from earnings";
     const double cash = Data::Currency().Cash();
     const RoadStats& stats = RoadStats::Current();
-    EXPECT_DOUBLE_EQ(cash, StartingCash + CounterCash() + stats.trashSunk * ThePlayer().RecycleTrashMoney() - SpentOnBuilds());
+    EXPECT_DOUBLE_EQ(cash, StartingCash + CounterCash() + stats.trashSunk * ThePlayer().RecycleTrashMoney() + LevelRewards() -
+                               SpentOnBuilds());
 
     Json report = Finish(*runner);
     EXPECT_GE(report["customersServed"].get<int>(), 40);
@@ -127,10 +144,11 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
 }
 
 // An hour of game time at a fixed frame time, with a bot playing the road and, once it can pay for it,
+// An hour of game time at a fixed frame time, with a bot playing the road and, once it can pay for it,
 // the staff member of home 1121 taking trash and wiping, and the floor grass mown by hand whenever it
-// refuses seats. Every minute: the wallet is the starting cash
-// plus every payment minus every build (staff drops at the sink pay nothing), every customer who came
-// in has left or is still on the road, and the world neither piles up entities nor objects.
+// refuses seats. Every minute: the wallet is the starting cash plus every payment and claimed level
+// reward minus every build (staff drops at the sink pay nothing), every customer who came in has left
+// or is still on the road, and the world neither piles up entities nor objects.
 TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     constexpr double Hour = 3600;
     auto runner = Start(Hour + 20, {"--frame-time", "0.05"});
@@ -147,12 +165,13 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     int mowings = 0;
     bot.onStep = [&] {
         const double now = runner->App().GetTime().time;
+        ClaimLevelUp();
         WatchSeating(now);
         if (now < nextMinute) return;
         nextMinute += 60;
         const RoadStats& stats = RoadStats::Current();
         const double expected =
-            StartingCash + CounterCash() + stats.trashSunk * ThePlayer().RecycleTrashMoney() - SpentOnBuilds();
+            StartingCash + CounterCash() + stats.trashSunk * ThePlayer().RecycleTrashMoney() + LevelRewards() - SpentOnBuilds();
         EXPECT_NEAR(wallet.Cash(), expected, 1e-6) << "minute " << minutes.size() + 1;
         const int live = static_cast<int>(LiveCustomers().size());
         EXPECT_EQ(stats.customersEntered, stats.customersLeft + live) << "minute " << minutes.size() + 1;

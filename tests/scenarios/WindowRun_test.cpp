@@ -273,3 +273,31 @@ TEST_F(WindowRun, TheCashCellShowsTheWalletAfterTheBuildCounterScript) {
     const float middle = (exp[0].get<float>() + exp[2].get<float>()) / 2;
     EXPECT_NEAR(middle, image->width / 2.0f, 4) << "the experience cell sits at the top centre";
 }
+
+// A level-up opens the new-level dialog with its pop: while it is open the held joystick moves nobody,
+// and a tap on its claim button closes it and lets the player walk.
+TEST_F(WindowRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
+    const std::string opening = "6 call levelup 2\n7 move 0 1\n";
+    fs::path shot = dir_ / "levelup.png";
+    Json open = RunWindowed("levelup-open", 9.5, Script("levelup-open", opening).string(),
+                            {"NewLevelPanel/Panel", "NewLevelPanel/Panel/btn_Get"}, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    const Json& panel = open["probes"]["NewLevelPanel/Panel"];
+    const Json& button = open["probes"]["NewLevelPanel/Panel/btn_Get"];
+    ASSERT_TRUE(panel.is_array()) << "the level-up opened the dialog";
+    ASSERT_TRUE(button.is_array());
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image);
+    const float cx = (panel[0].get<float>() + panel[2].get<float>()) / 2, cy = (panel[1].get<float>() + panel[3].get<float>()) / 2;
+    EXPECT_GT(Count(*image, cx - 3, cy - 3, cx + 3, cy + 3, [](Rgb c) { return c.r > 230 && c.g > 220 && c.b > 200; }), 30)
+        << "the dialog's panel is drawn at full size";
+    const float heldZ = open["player"]["position"]["z"].get<float>();
+    EXPECT_NEAR(heldZ, -4.0f, 0.05f) << "the joystick, held since 7 s, moved nobody";
+
+    const float x = (button[0].get<float>() + button[2].get<float>()) / 2;
+    const float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
+    const std::string claim = opening + "10 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    Json claimed = RunWindowed("levelup-claim", 12.5, Script("levelup-claim", claim).string(), {"NewLevelPanel/Panel"}, {});
+    EXPECT_TRUE(claimed["probes"]["NewLevelPanel/Panel"].is_null()) << "the claim closed the dialog";
+    EXPECT_GT(claimed["player"]["position"]["z"].get<float>(), heldZ + 3.0f) << "the player walks once it is closed";
+}

@@ -73,7 +73,7 @@ TEST_F(TakeOutCustomerTest, TheCustomerWaitsForTheBuiltTableOrdersTakesItsOrderF
     Seconds(0.1f * static_cast<float>(customer->needCount) + 1);
     EXPECT_EQ(customer->curCount(), customer->needCount) << "the hand-over stops at the order";
     EXPECT_EQ(back.Count(), 25 - customer->needCount);
-    EXPECT_EQ(customer->ordersCompleted, 1);
+    EXPECT_EQ(customer->ordersCompleted, 0) << "an order counts once its reward is claimed in the take-away dialog";
 
     // The order is complete but nobody claimed the reward: at 60 s the customer throws it away.
     while (customer->canReceiveFood && Now() - ordered < 70) Seconds(0.02f);

@@ -1,0 +1,29 @@
+#include "game/ui/RewardDialogTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "game/liveops/RewardSystemManager.h"
+#include "game/ui/ButtonBreathe.h"
+#include "game/ui/Button_Money.h"
+#include "game/ui/Button_RV.h"
+#include "game/ui/Button_Token.h"
+#include "game/ui/GetRewardsPop.h"
+#include "game/ui/NewLevelPanel.h"
+#include "game/ui/NewLevelRewardItem_UI.h"
+#include "game/ui/PurchaseSuccessPop.h"
+#include "game/ui/RewardUIItem.h"
+#include "game/ui/TakeOutPanel.h"
+
+void RegisterRewardDialogTypes() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<Button_Money>("Button_Money");
+    ComponentTypes::Register<Button_Token>("Button_Token");
+    ComponentTypes::Register<Button_RV>("Button_RV");
+    ComponentTypes::Register<ButtonBreathe>("ButtonBreathe");
+    ComponentTypes::Register<RewardUIItem>("RewardUIItem");
+    ComponentTypes::Register<NewLevelRewardItem_UI>("NewLevelRewardItem_UI");
+    ComponentTypes::Register<PurchaseSuccessPop>("PurchaseSuccessPop");
+    ComponentTypes::Register<GetRewardsPop>("GetRewardsPop");
+    ComponentTypes::Register<NewLevelPanel>("NewLevelPanel");
+    ComponentTypes::Register<TakeOutPanel>("TakeOutPanel");
+    ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the reward and payment buttons and the reward dialogs for the templates.
+void RegisterRewardDialogTypes();
