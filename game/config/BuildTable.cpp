@@ -44,13 +44,14 @@ void BuildTable::LoadBuildDict() {
     buildConfigDict.clear();
     for (const BuildConfig& row : allBuildConfigs)
         if (!buildConfigDict.emplace(row.BuildID, &row).second)
-            throw engine::DataError("build table: the build id " + std::to_string(row.BuildID) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'BuildID': the build id " + std::to_string(row.BuildID) + " has two rows");
 }
 
 const BuildConfig* BuildTable::GetBuildConfig(int BuildID) const {
     auto it = buildConfigDict.find(BuildID);
     if (it != buildConfigDict.end()) return it->second;
     engine::Log::Error("Build:未能读取到" + std::to_string(BuildID) + "的配置");
+    engine::Log::Error(assetFile + ": key 'BuildID': no row with " + std::to_string(BuildID));
     return nullptr;
 }
 
