@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -53,6 +54,15 @@ TEST(DesignerTablesTest, AppearanceCellLookups) {
     EXPECT_EQ(b.GetCellConfig(5, 0), nullptr) << "no entry for that level";
     EXPECT_EQ(table.GetLevelItemPriceMultiple(7, 3, 0), 2);
     EXPECT_EQ(table.GetMaxItemPriceMultiple(7), 4 + 2);
+
+    // Table values near the int limits: the sum clamps instead of overflowing.
+    const int kMax = std::numeric_limits<int>::max();
+    build.buildID = 8;
+    build.levelBuildConfigList = {{1, {Cell{"", Cell::SelectType::Default, kMax, 0, 0}}},
+                                  {2, {Cell{"", Cell::SelectType::Default, kMax, 0, 0}}}};
+    table.allSelectBuildConfigs.push_back(build);
+    table.LoadDict();
+    EXPECT_EQ(table.GetMaxItemPriceMultiple(8), kMax);
 }
 
 TEST(DesignerTablesTest, MissingIdsLogOrThrowAsEachTableDoes) {
