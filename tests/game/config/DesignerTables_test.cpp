@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -89,6 +90,28 @@ TEST(DesignerTablesTest, MissingIdsLogOrThrowAsEachTableDoes) {
 
     builds.allBuildConfigs.push_back(builds.allBuildConfigs[0]);
     EXPECT_THROW(builds.LoadBuildDict(), engine::DataError) << "two rows with one id";
+}
+
+// A negative price paid the player for building (and added a negative build spend); NaN or infinity
+// could never be paid off.
+TEST(DesignerTablesTest, ABuildPriceThatIsNotAPriceIsRefusedNamingItsField) {
+    for (double cost : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        BuildTable builds;
+        builds.assetFile = "Configs/Level1/BuildTableA.json";
+        builds.allBuildConfigs.resize(2);
+        builds.allBuildConfigs[0].BuildID = 5;
+        builds.allBuildConfigs[1].BuildID = 6;
+        builds.allBuildConfigs[1].levelConfigs.resize(2);
+        builds.allBuildConfigs[1].levelConfigs[1].cost = cost;
+        try {
+            builds.LoadBuildDict();
+            ADD_FAILURE() << cost << " accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("BuildTableA.json: field 'allBuildConfigs[1].levelConfigs[1].cost'"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(DesignerTablesTest, BillCountOfACashAmount) {
