@@ -393,6 +393,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         {"Prefabs/Player.json", "/children/0/children/2/components", kDelete, "backCarrier", nullptr, false},
         {"Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
         {"cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
+        {"Prefabs/Stations/TakeOutTable.json", "/components", kDelete, "", "Scenes/LEVEL_1.json", true},
     };
     const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
     const fs::path data = folder / "data";
