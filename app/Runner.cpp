@@ -152,7 +152,10 @@ std::string Runner::FirstScene() const {
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty() ||
         !doc["scenes"][0].is_string())
         throw DataError(list.string() + ": field 'scenes': expected a list of scene names");
-    return doc["scenes"][0].get<std::string>();
+    std::string first = doc["scenes"][0].get<std::string>();
+    if (!Resources::StaysInside(first))
+        throw DataError(list.string() + ": field 'scenes[0]': refused the scene name '" + first + "': it leaves the scene folder");
+    return first;
 }
 
 void Runner::Boot() {

@@ -15,6 +15,9 @@ class MissingResourceError : public std::runtime_error {
 public:
     explicit MissingResourceError(const std::string& path)
         : std::runtime_error("resource not found: " + path), path_(path) {}
+    // `origin` says where the path was written ("<file>: field 'build_A'").
+    MissingResourceError(const std::string& path, const std::string& origin)
+        : std::runtime_error(origin + ": resource not found: " + path), path_(path) {}
     const std::string& Path() const { return path_; }
 
 private:

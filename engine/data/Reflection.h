@@ -79,6 +79,7 @@ template <class T, class = void>
 struct FieldCodec {
     static void Read(const Json& j, T& out, ReadContext& ctx, const std::string& field) {
         if constexpr (HasReflect<T>::value) {
+            ReadContext::NestedField nested(ctx, field);
             Fields<T>::Get().ReadInto(j, out, ctx);
         } else if constexpr (std::is_enum_v<T>) {
             if (j.is_number_integer()) {
@@ -144,12 +145,12 @@ struct FieldCodec<Ref<U>> {
         if (!j.is_string()) ctx.Fail(field, "expected the path of an object");
         Ref<U>* slot = &out;
         std::string path = j.get<std::string>();
-        ctx.DeferReference(path, field, [slot, path, field, &ctx](SceneObject* o) {
+        ctx.DeferReference(path, field, [slot, path, full = ctx.FieldPath(field), &ctx](SceneObject* o) {
             if constexpr (std::is_same_v<U, SceneObject>) {
                 slot->Reset(o);
             } else {
                 U* c = o->TryGetComponent<U>();
-                if (!c) ctx.Fail(field, "object '" + path + "' lacks the referenced component");
+                if (!c) ctx.Fail(full, "object '" + path + "' lacks the referenced component");
                 slot->Reset(c);
             }
         });
@@ -205,7 +206,18 @@ public:
             if (skipped) continue;
             auto r = readers_.find(it.key());
             if (r == readers_.end()) ctx.Fail(it.key(), "no such field");
-            r->second(it.value(), obj, ctx);
+            try {
+                r->second(it.value(), obj, ctx);
+            } catch (const DataError&) {
+                throw;
+            } catch (const MissingResourceError&) {
+                throw;
+            } catch (const std::exception& e) {
+                // A custom reader's own failure (a JSON type error, a bad argument) gets the file and key.
+                std::string value = it.value().dump();
+                if (value.size() > 60) value = value.substr(0, 60) + "...";
+                ctx.Fail(it.key(), "bad value " + value + " (" + e.what() + ")");
+            }
         }
     }
 

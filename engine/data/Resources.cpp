@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Reflection.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -21,14 +22,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     return s.str();
 }
 
-// A resource or scene name stays inside its folder: relative, with no ".." part.
-bool StaysInside(const std::string& name) {
+}  // namespace
+
+bool Resources::StaysInside(const std::string& name) {
     const std::filesystem::path p(name);
     if (name.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
     for (const auto& part : p)
         if (part == "..") return false;
     return true;
 }
+
+namespace {
 
 std::string JoinPath(const std::string& where, const std::string& name) {
     return where.empty() ? name : where + "/" + name;
@@ -41,6 +45,20 @@ bool IsObjectKey(const std::string& key, bool instance) {
     for (auto* k : common)
         if (key == k) return true;
     return instance && (key == "template" || key == "overrides");
+}
+
+// The object's "name": a string when present, `fallback` when absent.
+std::string ObjectName(const Json& j, const std::string& fallback, ReadContext& ctx) {
+    auto it = j.find("name");
+    if (it == j.end()) return fallback;
+    if (!it->is_string()) ctx.Fail("name", "expected a string, not " + it->dump());
+    return it->get<std::string>();
+}
+
+const Json& Children(const Json& j, ReadContext& ctx) {
+    const Json& children = j["children"];
+    if (!children.is_array()) ctx.Fail("children", "expected an array of objects");
+    return children;
 }
 
 }  // namespace
@@ -101,8 +119,10 @@ std::shared_ptr<const Template> Resources::TryLoadTemplate(const std::string& pa
     auto t = std::make_shared<Template>();
     t->path = path;
     t->file = ResourceFile(path).string();
+    ReadContext ctx(t->file);
+    if (!json->is_object()) ctx.Fail("", "a template must be a JSON object");
     t->root = *json;
-    t->name = json->value("name", std::filesystem::path(path).filename().string());
+    t->name = ObjectName(*json, std::filesystem::path(path).filename().string(), ctx);
     templates_[path] = t;
     return t;
 }
@@ -146,20 +166,22 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& 
     if (!j.is_object()) ctx.Fail("", "an object entry must be a JSON object");
     if (j.contains("template")) return BuildTemplateInstance(j, ctx);
     std::string previous = ctx.Where();
-    ctx.SetWhere(JoinPath(previous, j.value("name", std::string("GameObject"))));
-    auto object = std::make_unique<SceneObject>(j.value("name", std::string("GameObject")));
+    const std::string name = ObjectName(j, "GameObject", ctx);
+    ctx.SetWhere(JoinPath(previous, name));
+    auto object = std::make_unique<SceneObject>(name);
     for (auto it = j.begin(); it != j.end(); ++it)
         if (!IsObjectKey(it.key(), false)) ctx.Fail(it.key(), "unknown object key");
     ApplyObjectProperties(j, *object, ctx, false);
     if (j.contains("components")) AddComponents(j["components"], *object, ctx);
     if (j.contains("children")) {
-        for (auto& child : j["children"]) object->AttachChild(BuildObject(child, ctx));
+        for (auto& child : Children(j, ctx)) object->AttachChild(BuildObject(child, ctx));
     }
     ctx.SetWhere(previous);
     return object;
 }
 
 std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, ReadContext& ctx) {
+    if (!j.at("template").is_string()) ctx.Fail("template", "expected the resource path of a template");
     std::string path = j.at("template").get<std::string>();
     auto t = TryLoadTemplate(path);
     if (!t) ctx.Fail("template", "missing template '" + path + "'");
@@ -187,7 +209,8 @@ std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, Rea
     *root = object.get();
     ctx.PopScope();
     ctx.SetFile(outerFile);
-    ctx.SetWhere(JoinPath(outerWhere, j.value("name", t->name)));
+    ctx.SetWhere(outerWhere);
+    ctx.SetWhere(JoinPath(outerWhere, ObjectName(j, t->name, ctx)));
 
     // The instance's changes, read in the enclosing file and scope.
     ApplyObjectProperties(j, *object, ctx, true);
@@ -199,26 +222,26 @@ std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, Rea
     }
     if (j.contains("components")) AddComponents(j["components"], *object, ctx);
     if (j.contains("children"))
-        for (auto& child : j["children"]) object->AttachChild(BuildObject(child, ctx));
+        for (auto& child : Children(j, ctx)) object->AttachChild(BuildObject(child, ctx));
     ctx.SetWhere(outerWhere);
     --instanceDepth_;
     return object;
 }
 
 void Resources::ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance) {
-    try {
-        if (isInstance && j.contains("name")) o.SetName(j["name"].get<std::string>());
-        if (j.contains("tag")) o.SetTag(j["tag"].get<std::string>());
-        if (j.contains("layer")) o.SetLayer(j["layer"].get<int>());
-        if (j.contains("active")) o.SetActive(j["active"].get<bool>());
-        if (j.contains("position")) o.GetTransform().SetLocalPosition(j["position"].get<Vec3>());
-        if (j.contains("rotation")) o.GetTransform().SetLocalRotation(j["rotation"].get<Quat>());
-        if (j.contains("scale")) o.GetTransform().SetLocalScale(j["scale"].get<Vec3>());
-    } catch (const DataError&) {
-        throw;
-    } catch (const std::exception& e) {
-        ctx.Fail("", e.what());
-    }
+    // Each property is read by its field codec, so a bad value names its key.
+    auto read = [&](const char* key, auto value, auto apply) {
+        if (!j.contains(key)) return;
+        FieldCodec<decltype(value)>::Read(j[key], value, ctx, key);
+        apply(value);
+    };
+    if (isInstance) read("name", std::string(), [&](const std::string& v) { o.SetName(v); });
+    read("tag", std::string(), [&](const std::string& v) { o.SetTag(v); });
+    read("layer", 0, [&](int v) { o.SetLayer(v); });
+    read("active", true, [&](bool v) { o.SetActive(v); });
+    read("position", Vec3{}, [&](const Vec3& v) { o.GetTransform().SetLocalPosition(v); });
+    read("rotation", Quat{}, [&](const Quat& v) { o.GetTransform().SetLocalRotation(v); });
+    read("scale", Vec3{}, [&](const Vec3& v) { o.GetTransform().SetLocalScale(v); });
 }
 
 void Resources::AddComponents(const Json& list, SceneObject& o, ReadContext& ctx) {
@@ -244,12 +267,14 @@ void Resources::ApplyOverrides(const Json& overrides, SceneObject& root, ReadCon
         SceneObject* target = it.key().empty() ? &root : root.FindChild(it.key());
         if (!target) ctx.Fail("overrides", "no object at path '" + it.key() + "' in the template");
         const Json& change = it.value();
+        if (!change.is_object()) ctx.Fail("overrides", "the change of '" + it.key() + "' must be an object");
         std::string where = ctx.Where();
         ctx.SetWhere(JoinPath(where, it.key()));
         for (auto k = change.begin(); k != change.end(); ++k)
             if (k.key() != "components" && !IsObjectKey(k.key(), false)) ctx.Fail(k.key(), "unknown override key");
         ApplyObjectProperties(change, *target, ctx, true);
         if (change.contains("components")) {
+            if (!change["components"].is_object()) ctx.Fail("components", "expected an object of component types");
             for (auto c = change["components"].begin(); c != change["components"].end(); ++c) {
                 const ComponentTypes::Entry* entry = ComponentTypes::TryGet(c.key());
                 if (!entry) ctx.Fail("components", "unknown component type '" + c.key() + "'");

@@ -45,6 +45,8 @@ public:
 
     // The data folder holding Resources/ and Scenes/: $RESTAURANT_DATA_DIR, else the source tree's data/.
     static std::filesystem::path DefaultDataRoot();
+    // A resource or scene name stays inside its folder: relative, with no ".." part.
+    static bool StaysInside(const std::string& name);
     // The current application's resources, created on first use.
     static Resources& Current();
     // Makes `app` load scenes from the scenes folder.

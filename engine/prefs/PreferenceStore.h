@@ -48,6 +48,9 @@ public:
     // The most recent failure, kept until cleared; Ok when none happened.
     virtual const PreferenceError& LastError() const = 0;
     virtual void ClearLastError() = 0;
+
+    // Where the values live, for messages about a stored key: the file, or what stands in for one.
+    virtual std::string Location() const { return "the preference store in memory"; }
 };
 
 }  // namespace engine

@@ -57,6 +57,7 @@ public:
     void ClearLastError() override { lastError_ = {}; }
 
     const std::filesystem::path& Path() const { return path_; }
+    std::string Location() const override { return path_.string(); }
     // False when no file could be opened and values live in memory only.
     bool IsPersistent() const { return db_ != nullptr; }
     // True when the save was loaded read-only: changes live in memory and are never written.

@@ -26,13 +26,13 @@ void ABTestConfigTable::LoadConfig() {
     configMap_.clear();
     for (size_t i = 0; i < configList.size(); ++i) {
         if (!configMap_.emplace(configList[i].key, i).second)
-            throw engine::DataError("A/B test table: the key " + ABTestKeyName(configList[i].key) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'key': " + ABTestKeyName(configList[i].key) + " has two rows");
     }
 }
 
 const ABTestConfig& ABTestConfigTable::GetABGroupValue(ABTestKey key) const {
     auto it = configMap_.find(key);
-    if (it == configMap_.end()) throw std::out_of_range("A/B test table: no row for " + ABTestKeyName(key));
+    if (it == configMap_.end()) throw std::out_of_range(assetFile + ": key 'key': no row for " + ABTestKeyName(key));
     return configList[it->second];
 }
 

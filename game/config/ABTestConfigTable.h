@@ -33,6 +33,7 @@ class ABTestConfigTable {
 public:
     bool IsInitlized = false;
     std::vector<ABTestConfig> configList;
+    std::string assetFile;  // the file read, named by failed lookups
 
     // Indexes the rows by key; a key listed twice is a data error.
     void LoadConfig();

@@ -27,13 +27,14 @@ void BuildPopPanelTable::LoadBuildPopDict() {
     buildPopConfigDict.clear();
     for (const BuildPopPanelConfig& row : allBuildPopConfigs)
         if (!buildPopConfigDict.emplace(row.BuildID, &row).second)
-            throw engine::DataError("build pop table: the build id " + std::to_string(row.BuildID) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'BuildID': the build id " + std::to_string(row.BuildID) + " has two rows");
 }
 
 const BuildPopPanelConfig* BuildPopPanelTable::GetBuildPopConfig(int BuildPopID) const {
     auto it = buildPopConfigDict.find(BuildPopID);
     if (it != buildPopConfigDict.end()) return it->second;
     engine::Log::Error("Build:未能读取到" + std::to_string(BuildPopID) + "的配置");
+    engine::Log::Error(assetFile + ": key 'BuildID': no row with " + std::to_string(BuildPopID));
     return nullptr;
 }
 

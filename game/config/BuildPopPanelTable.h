@@ -32,6 +32,7 @@ public:
     std::vector<BuildPopPanelConfig> allBuildPopConfigs;
     std::unordered_map<int, const BuildPopPanelConfig*> buildPopConfigDict;
     bool IsInitialized = false;
+    std::string assetFile;  // the file read, named by failed lookups
 
     void LoadBuildPopDict();
     // Null after logging "Build:未能读取到{id}的配置" when no row has the id.

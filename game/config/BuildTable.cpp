@@ -1,5 +1,6 @@
 #include "game/config/BuildTable.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/data/DataError.h"
@@ -42,15 +43,23 @@ void BuildConfig::Reflect(engine::Fields<BuildConfig>& f) {
 void BuildTable::LoadBuildDict() {
     IsInitialized = true;
     buildConfigDict.clear();
-    for (const BuildConfig& row : allBuildConfigs)
+    for (size_t i = 0; i < allBuildConfigs.size(); ++i) {
+        const BuildConfig& row = allBuildConfigs[i];
         if (!buildConfigDict.emplace(row.BuildID, &row).second)
-            throw engine::DataError("build table: the build id " + std::to_string(row.BuildID) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'BuildID': the build id " + std::to_string(row.BuildID) + " has two rows");
+        // A negative price would pay the player for building; NaN or infinity would never be paid off.
+        for (size_t k = 0; k < row.levelConfigs.size(); ++k)
+            if (const double cost = row.levelConfigs[k].cost; !std::isfinite(cost) || cost < 0)
+                throw engine::DataError(assetFile + ": field 'allBuildConfigs[" + std::to_string(i) + "].levelConfigs[" +
+                                        std::to_string(k) + "].cost': " + std::to_string(cost) + " is not a price");
+    }
 }
 
 const BuildConfig* BuildTable::GetBuildConfig(int BuildID) const {
     auto it = buildConfigDict.find(BuildID);
     if (it != buildConfigDict.end()) return it->second;
     engine::Log::Error("Build:未能读取到" + std::to_string(BuildID) + "的配置");
+    engine::Log::Error(assetFile + ": key 'BuildID': no row with " + std::to_string(BuildID));
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The build spots of a level (variants A and B per level), indexed by build id on first use.
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@ public:
     std::vector<BuildConfig> allBuildConfigs;
     std::unordered_map<int, const BuildConfig*> buildConfigDict;
     bool IsInitialized = false;
+    std::string assetFile;  // the file read, named by failed lookups
 
     // Indexes the rows by BuildID; an id listed twice is a data error.
     void LoadBuildDict();

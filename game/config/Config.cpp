@@ -57,7 +57,8 @@ void Config::LoadCFG() {
         if (!doc) throw engine::MissingResourceError(path);
         return *doc;
     };
-    State().gameTables = std::make_unique<cfg::Tables>(loader, kTablesFolder);
+    const std::string folder = (engine::Resources::Current().DataRoot() / "Resources" / kTablesFolder).string();
+    State().gameTables = std::make_unique<cfg::Tables>(loader, folder);
     LoadSceneVariablesConfig();
 }
 

@@ -28,6 +28,8 @@ public:
         if (!json) return nullptr;
         auto asset = std::make_shared<T>();
         engine::ReadContext ctx(resources.ResourceFile(path).string());
+        // Tables keep their file so that a failed lookup can name it.
+        if constexpr (requires { asset->assetFile = ctx.File(); }) asset->assetFile = ctx.File();
         engine::FieldCodec<T>::Read(*json, *asset, ctx, "");
         assets[key] = asset;
         return asset;
@@ -54,7 +56,8 @@ template <class T>
 class ConfigAsset {
 public:
     ConfigAsset() = default;
-    explicit ConfigAsset(std::string path) : path_(std::move(path)) {}
+    // `origin` names the file and field the link was read from, for the message of a missing asset.
+    explicit ConfigAsset(std::string path, std::string origin = "") : path_(std::move(path)), origin_(std::move(origin)) {}
 
     const std::string& Path() const { return path_; }
     bool IsSet() const { return !path_.empty(); }
@@ -62,13 +65,19 @@ public:
     T& Get() const {
         if (!asset_) {
             if (path_.empty()) throw std::logic_error(std::string("an empty asset link was read: ") + typeid(T).name());
-            asset_ = &ConfigAssets::Load<T>(path_);
+            auto asset = ConfigAssets::TryLoad<T>(path_);
+            if (!asset) {
+                if (origin_.empty()) throw engine::MissingResourceError(path_);
+                throw engine::MissingResourceError(path_, origin_);
+            }
+            asset_ = asset.get();
         }
         return *asset_;
     }
 
 private:
     std::string path_;
+    std::string origin_;
     mutable T* asset_ = nullptr;  // owned by the asset cache, which also owns the asset holding this link
 };
 
@@ -81,7 +90,7 @@ struct FieldCodec<ConfigAsset<T>> {
             return;
         }
         if (!j.is_string()) ctx.Fail(field, "expected the resource path of an asset");
-        out = ConfigAsset<T>(j.get<std::string>());
+        out = ConfigAsset<T>(j.get<std::string>(), ctx.File() + ": field '" + ctx.FieldPath(field) + "'");
     }
 };
 }  // namespace engine

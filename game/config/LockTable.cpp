@@ -22,12 +22,12 @@ void LockTable::LoadDict() {
     LockDict.clear();
     for (const LockConfig& row : LockConfigs)
         if (!LockDict.emplace(row.LockId, &row).second)
-            throw engine::DataError("lock table: the lock id " + std::to_string(row.LockId) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'LockId': the lock id " + std::to_string(row.LockId) + " has two rows");
 }
 
 const LockConfig& LockTable::GetLockConfig(int lockId) const {
     auto it = LockDict.find(lockId);
-    if (it == LockDict.end()) throw std::out_of_range("lock table: no lock with id " + std::to_string(lockId));
+    if (it == LockDict.end()) throw std::out_of_range(assetFile + ": key 'LockId': no row with " + std::to_string(lockId));
     return *it->second;
 }
 

@@ -27,6 +27,7 @@ public:
     std::vector<LockConfig> LockConfigs;
     std::unordered_map<int, const LockConfig*> LockDict;
     bool IsInitialized = false;
+    std::string assetFile;  // the file read, named by failed lookups
 
     void LoadDict();
     // Throws std::out_of_range for an id the table lacks.

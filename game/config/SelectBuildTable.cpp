@@ -1,6 +1,8 @@
 #include "game/config/SelectBuildTable.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/data/DataError.h"
@@ -38,13 +40,14 @@ void SelectBuildTable::LoadDict() {
     selectBuildConfigDict.clear();
     for (const SelectBuildConfig& row : allSelectBuildConfigs)
         if (!selectBuildConfigDict.emplace(row.buildID, &row).second)
-            throw engine::DataError("select build table: the build id " + std::to_string(row.buildID) + " has two rows");
+            throw engine::DataError(assetFile + ": key 'buildID': the build id " + std::to_string(row.buildID) + " has two rows");
 }
 
 const SelectBuildConfig* SelectBuildTable::GetBuildConfig(int BuildID) const {
     auto it = selectBuildConfigDict.find(BuildID);
     if (it != selectBuildConfigDict.end()) return it->second;
     engine::Log::Error("SelectBuild:未能读取到" + std::to_string(BuildID) + " 的配置");
+    engine::Log::Error(assetFile + ": key 'buildID': no row with " + std::to_string(BuildID));
     return nullptr;
 }
 
@@ -58,13 +61,14 @@ int SelectBuildTable::GetLevelItemPriceMultiple(int buildID, int buildLevel, int
 }
 
 int SelectBuildTable::GetMaxItemPriceMultiple(int buildID) const {
-    int sum = 0;
+    // Summed in 64 bits and clamped: table values near the int limits would overflow an int sum.
+    int64_t sum = 0;
     if (const SelectBuildConfig* build = GetBuildConfig(buildID)) {
         for (const auto& level : build->levelBuildConfigList) {
             int best = 0;
             for (size_t i = 0; i < level.selectConfigList.size(); ++i)
                 best = i == 0 ? level.selectConfigList[i].moneyMultiple : std::max(best, level.selectConfigList[i].moneyMultiple);
-            sum += best;
+            sum = std::clamp<int64_t>(sum + best, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         }
     }
     engine::Log::Info("这个物品的物品价格倍数为:最大值" + std::to_string(sum));

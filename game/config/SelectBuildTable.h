@@ -46,6 +46,7 @@ class SelectBuildTable {
 public:
     std::vector<SelectBuildConfig> allSelectBuildConfigs;
     std::unordered_map<int, const SelectBuildConfig*> selectBuildConfigDict;
+    std::string assetFile;  // the file read, named by failed lookups
 
     void LoadDict();
     // Null after logging "SelectBuild:未能读取到{id} 的配置" when no row has the id.

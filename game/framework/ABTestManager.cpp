@@ -33,6 +33,12 @@ ABTestState& State() { return engine::Application::Current().GetOrAddService<ABT
 
 const ABTest::ABTestConfigTable& Table() { return Config::GamePlayConfig().ABTestConfig(); }
 
+// A test with no group is one the table has no row for.
+[[noreturn]] void ThrowNoGroup(ABTestKey key) {
+    throw std::out_of_range("A/B test " + ABTestKeyName(key) + " has no group: " + Table().assetFile + ": key 'key': no row for " +
+                            ABTestKeyName(key));
+}
+
 std::optional<ABTest::ABGroupType> ParseGroup(const std::string& text) {
     for (int i = 0; i < static_cast<int>(std::size(kGroupNames)); ++i)
         if (text == kGroupNames[i]) return static_cast<ABTest::ABGroupType>(i);
@@ -190,7 +196,7 @@ bool ABTestManager::GetABTest(ABTestKey key) {
         return ABTestHelper::CheckIsA(Table().GetABGroupValue(key).inEditorValue);
     }
     auto it = s.abFlagValues.find(key);
-    if (it == s.abFlagValues.end()) throw std::out_of_range("A/B test " + ABTestKeyName(key) + " has no group");
+    if (it == s.abFlagValues.end()) ThrowNoGroup(key);
     return ABTestHelper::CheckIsA(it->second);
 }
 
@@ -201,7 +207,7 @@ ABGroupType ABTestManager::GetABGroupTest(ABTestKey key) {
         return Table().GetABGroupValue(key).inEditorValue;
     }
     auto it = s.abFlagValues.find(key);
-    if (it == s.abFlagValues.end()) throw std::out_of_range("A/B test " + ABTestKeyName(key) + " has no group");
+    if (it == s.abFlagValues.end()) ThrowNoGroup(key);
     return it->second;
 }
 

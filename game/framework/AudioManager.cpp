@@ -24,7 +24,8 @@ std::shared_ptr<const engine::AudioClip> ResolveClip(const std::string& name) {
         auto it = catalog->clips.find(name);
         if (it != catalog->clips.end()) return library.Register(name, it->second);
     }
-    engine::Log::Warning("Audio clip " + name + " not found");
+    engine::Log::Warning("Audio clip " + name + " not found: " + engine::Resources::Current().ResourceFile("Sounds/Clips").string() +
+                         ": key 'clips' has no entry '" + name + "'");
     return nullptr;
 }
 

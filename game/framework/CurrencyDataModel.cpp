@@ -1,5 +1,6 @@
 #include "game/framework/CurrencyDataModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -36,11 +37,26 @@ T ReadNumber(const std::string& key) {
         // Kept aside before the next change writes the key again.
         PlayerPrefs::SetString(key + "_Unreadable", text);
         engine::Log::Error("Wallet: " + key + " holds an unreadable amount \"" + text + "\", read as 0; kept under " + key +
-                           "_Unreadable");
+                           "_Unreadable (" + PlayerPrefs::Location() + ")");
         return T{};
     }
     return value;
 }
+
+// A count within ±kMaxCount; a saved one beyond it is clamped (and said so) rather than wrapped.
+int64_t ReadCount(const std::string& key) {
+    const int64_t value = ReadNumber<int64_t>(key);
+    const int64_t clamped = std::clamp(value, -CurrencyDataModel::kMaxCount, CurrencyDataModel::kMaxCount);
+    if (clamped != value)
+        engine::Log::Warning("Wallet: " + key + " holds " + std::to_string(value) + ", beyond the largest count; read as " +
+                             std::to_string(clamped) + " (" + PlayerPrefs::Location() + ")");
+    return clamped;
+}
+
+int64_t ClampCount(int64_t value) { return std::clamp(value, -CurrencyDataModel::kMaxCount, CurrencyDataModel::kMaxCount); }
+
+// `count` + `delta` kept within ±kMaxCount; with both clamped first the sum cannot overflow.
+int64_t AddCount(int64_t count, int64_t delta) { return ClampCount(ClampCount(count) + ClampCount(delta)); }
 
 void SendZeroBalance(const std::string& kind) {
     Analytics::DesignEvent(kind + ":Star_" + PlayerFacts::StarText());
@@ -70,10 +86,10 @@ void CurrencyDataModel::Load() {
     accumulatedMoney = ReadNumber<double>(ACCUMULATED_MONEY_KEY);
     // Gems are whole numbers; read as a double so that no stored count can overflow on the way back.
     gemCount = ReadNumber<double>(GEM_KEY);
-    ticketCount = ReadNumber<int32_t>(TICKET_KEY);
-    accumulatedTicketsGained = ReadNumber<int32_t>(ACCUMULATED_TICKETS_GAINED_KEY);
-    accumulatedTicketsSpent = ReadNumber<int32_t>(ACCUMULATED_TICKETS_SPENT_KEY);
-    tokenCount = ReadNumber<int32_t>(TOKEN_KEY);
+    ticketCount = ReadCount(TICKET_KEY);
+    accumulatedTicketsGained = ReadCount(ACCUMULATED_TICKETS_GAINED_KEY);
+    accumulatedTicketsSpent = ReadCount(ACCUMULATED_TICKETS_SPENT_KEY);
+    tokenCount = ReadCount(TOKEN_KEY);
 }
 
 double CurrencyDataModel::AddCash(double add, const std::string&, const std::string&) {
@@ -111,8 +127,9 @@ void CurrencyDataModel::CostCash(double cost, const std::string& analyticsPointN
     EventCenter::Invoke("RefreshCurrency");
 }
 
-void CurrencyDataModel::AddGem(int32_t gemAdd, const std::string& message1, const std::string& message2) {
-    gemCount += gemAdd;
+void CurrencyDataModel::AddGem(int64_t gemAdd, const std::string& message1, const std::string& message2) {
+    gemAdd = ClampCount(gemAdd);
+    gemCount = std::clamp(gemCount + static_cast<double>(gemAdd), -static_cast<double>(kMaxCount), static_cast<double>(kMaxCount));
     if (gemCount <= 0) SendZeroBalance("NoGem");
     SendChangeDesignEvent(message1, ":Gem_gain_source:", message2, ":Gem_gain_number", std::to_string(gemAdd), gemAdd);
     Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
@@ -124,12 +141,13 @@ void CurrencyDataModel::AddGem(int32_t gemAdd, const std::string& message1, cons
     Save();
 }
 
-void CurrencyDataModel::CostGem(int32_t costGem, const std::string& message1, const std::string& message2) {
-    if (gemCount < costGem) {
+void CurrencyDataModel::CostGem(int64_t costGem, const std::string& message1, const std::string& message2) {
+    costGem = ClampCount(costGem);
+    if (gemCount < static_cast<double>(costGem)) {
         engine::Log::Error(std::to_string(costGem) + "大于当前钻石数量");
         return;
     }
-    gemCount -= costGem;
+    gemCount = std::clamp(gemCount - static_cast<double>(costGem), -static_cast<double>(kMaxCount), static_cast<double>(kMaxCount));
     if (gemCount <= 0) Analytics::DesignEvent("NoGem:Star" + std::to_string(PlayerFacts::StarCount()));
     SendChangeDesignEvent(message1, ":Gem_spend_pool:", message2, ":Gem_spend_number", std::to_string(costGem), costGem);
     Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
@@ -140,11 +158,13 @@ void CurrencyDataModel::CostGem(int32_t costGem, const std::string& message1, co
     Save();
 }
 
-void CurrencyDataModel::AddTickets(int32_t amount, const std::string& message1, const std::string& message2) {
-    ticketCount += amount;
-    accumulatedTicketsGained += amount;
+void CurrencyDataModel::AddTickets(int64_t amount, const std::string& message1, const std::string& message2) {
+    amount = ClampCount(amount);
+    const int64_t before = ticketCount;
+    ticketCount = AddCount(ticketCount, amount);
+    accumulatedTicketsGained = AddCount(accumulatedTicketsGained, amount);
     engine::Log::Info("累计获得票券accumulatedTicketsGained:" + std::to_string(accumulatedTicketsGained));
-    onTicketChange.Invoke(amount);
+    onTicketChange.Invoke(ticketCount - before);
     EventCenter::Invoke("RefreshCurrency");
     SendChangeDesignEvent(message1, ":Ticket_gain_source:", message2, ":Ticket_gain_number", std::to_string(amount), amount);
     Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
@@ -154,14 +174,16 @@ void CurrencyDataModel::AddTickets(int32_t amount, const std::string& message1, 
     Save();
 }
 
-void CurrencyDataModel::CostTickets(int32_t amount, const std::string& message1, const std::string& message2) {
+void CurrencyDataModel::CostTickets(int64_t amount, const std::string& message1, const std::string& message2) {
+    amount = ClampCount(amount);
     if (ticketCount < amount) {
         engine::Log::Error(std::to_string(amount) + "超过当前票券数量。");
     } else {
-        ticketCount -= amount;
-        accumulatedTicketsSpent += amount;
+        const int64_t before = ticketCount;
+        ticketCount = AddCount(ticketCount, -amount);
+        accumulatedTicketsSpent = AddCount(accumulatedTicketsSpent, amount);
         engine::Log::Info("累计使用票券accumulatedTicketsSpent:" + std::to_string(accumulatedTicketsSpent));
-        onTicketChange.Invoke(-amount);
+        onTicketChange.Invoke(ticketCount - before);
         EventCenter::Invoke("RefreshCurrency");
         SendChangeDesignEvent(message1, ":Ticket_spend_pool:", message2, ":Ticket_spend_number", std::to_string(amount), amount);
         Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
@@ -172,9 +194,11 @@ void CurrencyDataModel::CostTickets(int32_t amount, const std::string& message1,
     Save();
 }
 
-void CurrencyDataModel::AddToken(int32_t amount, const std::string& message1, const std::string& message2) {
-    tokenCount += amount;
-    onTokenChange.Invoke(amount);
+void CurrencyDataModel::AddToken(int64_t amount, const std::string& message1, const std::string& message2) {
+    amount = ClampCount(amount);
+    const int64_t before = tokenCount;
+    tokenCount = AddCount(tokenCount, amount);
+    onTokenChange.Invoke(static_cast<double>(tokenCount - before));
     if (tokenCount <= 0) SendZeroBalance("NoToken");
     SendChangeDesignEvent(message1, ":Token_gain_source:", message2, ":Token_gain_number", std::to_string(amount), amount);
     Analytics::LogEvent(message1, {{"Level", PlayerFacts::Level()},
@@ -187,9 +211,11 @@ void CurrencyDataModel::AddToken(int32_t amount, const std::string& message1, co
     Save();
 }
 
-void CurrencyDataModel::CostToken(int32_t cost, const std::string& message1, const std::string& message2, bool needPointEvent) {
-    tokenCount -= cost;
-    onTokenChange.Invoke(-static_cast<double>(cost));
+void CurrencyDataModel::CostToken(int64_t cost, const std::string& message1, const std::string& message2, bool needPointEvent) {
+    cost = ClampCount(cost);
+    const int64_t before = tokenCount;
+    tokenCount = AddCount(tokenCount, -cost);
+    onTokenChange.Invoke(static_cast<double>(tokenCount - before));
     if (tokenCount <= 0) SendZeroBalance("NoToken");
     if (needPointEvent) {
         SendChangeDesignEvent(message1, ":Token_spend_pool:", message2, ":Token_spend_number", std::to_string(cost), cost);

@@ -30,8 +30,9 @@ public:
     }
 
     // The record under `key`: a fresh one when absent. A text that decodes to nothing (or is not a
-    // valid record) gives a fresh record and logs; text that is not JSON at all is also kept under
-    // the key + "_Unreadable" so it is not lost when the fresh record is saved.
+    // valid record) gives a fresh record and logs, the store's file and the key on a line of their
+    // own; text that is not JSON at all is also kept under the key + "_Unreadable" so it is not lost
+    // when the fresh record is saved.
     template <class R>
     R JsonToData(const std::string& key) {
         std::string finalKey = GetFinalKey(key);
@@ -39,24 +40,26 @@ public:
         if (text.empty()) return R{};
         nlohmann::json j;
         try {
-            j = engine::ParseDocument(text, finalKey);
-        } catch (const engine::DataError&) {
+            j = engine::ParseDocument(text, "key '" + finalKey + "'");
+        } catch (const engine::DataError& e) {
             PlayerPrefs::SetString(finalKey + "_Unreadable", text);
-            return Unreadable<R>(finalKey);
+            return Unreadable<R>(finalKey, e.what(), true);
         }
-        if (j.is_null()) return Unreadable<R>(finalKey);
+        if (j.is_null()) return Unreadable<R>(finalKey, "key '" + finalKey + "': the record is null", false);
         try {
             return j.get<R>();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             PlayerPrefs::SetString(finalKey + "_Unreadable", text);
-            return Unreadable<R>(finalKey);
+            return Unreadable<R>(finalKey, "key '" + finalKey + "': not a valid record (" + e.what() + ")", true);
         }
     }
 
 private:
     template <class R>
-    static R Unreadable(const std::string& finalKey) {
-        engine::Log::Error("Json:" + engine::ecs::ComponentTypeName<R>() + "数据反序列化失败,data置空 (" + finalKey + ")");
+    static R Unreadable(const std::string& finalKey, const std::string& why, bool keptAside) {
+        engine::Log::Error("Json:" + engine::ecs::ComponentTypeName<R>() + "数据反序列化失败,data置空");
+        engine::Log::Error(PlayerPrefs::Location() + ": " + why +
+                           (keptAside ? "; the text is kept under " + finalKey + "_Unreadable" : std::string()));
         return R{};
     }
 

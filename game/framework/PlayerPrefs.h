@@ -24,4 +24,6 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // The store's file (or what stands in for one), for messages naming a stored key.
+    static std::string Location();
 };

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Resources.h"
 #include "game/config/Config.h"
 #include "game/config/SceneVariablesConfig.h"
 #include "game/config/WorldConfig.h"
@@ -23,6 +26,19 @@
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/WashUpSink.h"
 
+namespace {
+
+// " (in <scene file>, field ...)": where a designer finds the object a message names.
+std::string InSceneFile(const engine::SceneObject& object, const std::string& field = "") {
+    const engine::Scene* scene = object.GetScene();
+    if (!scene) return "";
+    const bool files = engine::Application::Current().TryGetService<engine::Resources>() != nullptr;
+    return " (in " + (files ? engine::Resources::Current().SceneFile(scene->Name()).string() : "scene " + scene->Name()) +
+           (field.empty() ? "" : ", field '" + field + "'") + ")";
+}
+
+}  // namespace
+
 void SceneVariables::Start() {
     if (Instance() != this) return;
     if (auto* switcher = AreaEnvSwitcher::Instance()) switcher->InitEnv();
@@ -39,7 +55,7 @@ void SceneVariables::Start() {
     for (AreaProp* area : areas) {
         if (areaPropDic_.count(area->area)) {
             engine::Log::Error("SceneVariables: area " + AreaName(area->area) + " is registered twice; " +
-                               area->Owner().Name() + " is skipped");
+                               area->Owner().Name() + " is skipped" + InSceneFile(area->Owner(), "area"));
             continue;
         }
         area->Init();
@@ -54,10 +70,11 @@ void SceneVariables::Start() {
             if (IBuildable* owner = build->GetIBuildable())
                 owner->InitBuild();
             else
-                engine::Log::Error("SceneVariables: build spot " + build->Owner().Name() + " has no IBuildable");
+                engine::Log::Error("SceneVariables: build spot " + build->Owner().Name() + InSceneFile(build->Owner()) +
+                                   " has no IBuildable");
             if (!buildDic_.emplace(build->BuildID, build).second)
                 engine::Log::Error("SceneVariables: build id " + std::to_string(build->BuildID) + " is registered twice; " +
-                                   build->Owner().Name() + " is skipped");
+                                   build->Owner().Name() + " is skipped" + InSceneFile(build->Owner(), "BuildID"));
         }
         // Locks read the build levels, so they bind after every spot has loaded.
         for (LockObject* lock : SceneProps->GetComponentsInChildren<LockObject>(false)) lock->Bind();
@@ -70,8 +87,9 @@ void SceneVariables::Start() {
     if (Data::LevelCount() > 0) {
         for (const ItemCellConfig& cell : WorldConfig().itemCellConfigs) {
             if (!itemCells_.emplace(cell.itemType, &cell).second)
-                engine::Log::Error("SceneVariables: item cell " + ItemTypeName(cell.itemType) +
-                                   " is listed twice in the world configuration; the later row is skipped");
+                engine::Log::Error("SceneVariables: item cell " + ItemTypeName(cell.itemType) + " is listed twice in " +
+                                   engine::Resources::Current().ResourceFile(Config::GetCurrentLevelConfig().worldConfig.Path()).string() +
+                                   " (field 'itemCellConfigs'); the later row is skipped");
         }
     }
 

@@ -26,7 +26,8 @@ engine::LocalDateTime ReadResetTime(const char* key) {
     std::string text = PlayerPrefs::GetString(key);
     if (auto date = TimeCheckDate::Parse(text)) return *date;
     // Treated as never reset: the boundary fires at the next check, which is what a lost date means.
-    engine::Log::Warning(std::string("TimeCheckManager: ") + key + " holds an unreadable date \"" + text + "\"");
+    engine::Log::Warning(std::string("TimeCheckManager: ") + key + " holds an unreadable date \"" + text + "\" (" +
+                         PlayerPrefs::Location() + ")");
     return TimeCheckDate::MinValue();
 }
 

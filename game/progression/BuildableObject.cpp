@@ -209,7 +209,9 @@ void BuildableObject::LoadData(int index) {
         const double full = GetCost(buildLevel);
         if (!std::isfinite(cost) || cost < 0 || cost > full) {
             engine::Log::Error("BuildableObject: the saved remaining cost " + std::to_string(cost) + " of build spot " +
-                               std::to_string(BuildID) + " is out of range; it is reset to " + std::to_string(full));
+                               std::to_string(BuildID) + " is out of range; it is reset to " + std::to_string(full) + " (" +
+                               PlayerPrefs::Location() + ": key '" + BuildDataModel::Current().GetFinalKey(BuildDataModel::BUILD_DATA_KEY + std::to_string(BuildID)) +
+                               "', field 'cost')");
             cost = full;
         }
     }

@@ -22,6 +22,7 @@ void LockObject::Bind() {
     auto row = table.LockDict.find(LockID);
     if (row == table.LockDict.end()) {
         engine::Log::Error("Lock:LockConfig_" + std::to_string(LockID) + "不存在");
+        engine::Log::Error(table.assetFile + ": key 'LockId': no row with " + std::to_string(LockID));
         lockConfig_ = nullptr;
         return;
     }

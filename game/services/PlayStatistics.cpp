@@ -35,7 +35,8 @@ double GameRecordData::TotalBuildCashSpend() {
     double value = std::strtod(text.c_str(), &end);
     // strtod also reads "nan" and "inf"; neither is an amount spent.
     if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) {
-        engine::Log::Error("GameRecordData: TotalBuildCashSpend holds \"" + text + "\", which is not an amount; read as 0");
+        engine::Log::Error("GameRecordData: TotalBuildCashSpend holds \"" + text + "\", which is not an amount; read as 0 (" +
+                           PlayerPrefs::Location() + ")");
         return 0;
     }
     return value;
@@ -54,9 +55,9 @@ void GameRecordData::SetTotalBuildCashSpend(double value) {
 
 double GameRecordData::TotalSkinCashSpend() { return 0; }
 
-int GameRecordData::TotalTicketItemCount() { return Data::Currency().AccumulatedTicketsGained(); }
+int64_t GameRecordData::TotalTicketItemCount() { return Data::Currency().AccumulatedTicketsGained(); }
 
-int GameRecordData::TotalTicketUseCount() { return Data::Currency().AccumulatedTicketsSpent(); }
+int64_t GameRecordData::TotalTicketUseCount() { return Data::Currency().AccumulatedTicketsSpent(); }
 
 int GameRecordData::TotalSkillLevelUpCount() { return 0; }
 
@@ -69,7 +70,7 @@ void GameRecordData::AppendParameters(std::vector<Project::Analytics::Parameter>
     p.push_back({"skills_coins", TotalSkillCashSpend()});
     p.push_back({"build_coins", TotalBuildCashSpend()});
     p.push_back({"skin_coins", TotalSkinCashSpend()});
-    p.push_back({"RV_Item", static_cast<int64_t>(TotalTicketItemCount())});
-    p.push_back({"RV_Item_Used", static_cast<int64_t>(TotalTicketUseCount())});
+    p.push_back({"RV_Item", TotalTicketItemCount()});
+    p.push_back({"RV_Item_Used", TotalTicketUseCount()});
     p.push_back({"skill", static_cast<int64_t>(TotalSkillLevelUpCount())});
 }

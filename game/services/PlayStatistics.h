@@ -1,6 +1,7 @@
 #pragma once
 // GameRecordData: the lifetime play statistics sent with the build-completion and tutorial-step
 // events, gathered from their owners, plus the two counters nobody else owns.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
     static double TotalBuildCashSpend();
     static void SetTotalBuildCashSpend(double value);
     static double TotalSkinCashSpend();
-    static int TotalTicketItemCount();
-    static int TotalTicketUseCount();
+    static int64_t TotalTicketItemCount();
+    static int64_t TotalTicketUseCount();
     static int TotalSkillLevelUpCount();
 
     // "RV", "RV_coin", "IS", "total_time", "coins", "skills_coins", "build_coins", "skin_coins",

@@ -176,7 +176,7 @@ void MoneyStock::Load() {
         // Kept aside: the pile's next save writes the key again.
         PlayerPrefs::SetString(key + "_Unreadable", text);
         engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty (kept under " +
-                           key + "_Unreadable)");
+                           key + "_Unreadable in " + PlayerPrefs::Location() + ")");
         return;
     }
     stockAmount = *amount;

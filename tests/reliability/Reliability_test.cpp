@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace {
@@ -93,6 +95,19 @@ Outcome RunGame(const std::vector<std::string>& args, const fs::path& outputFile
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
     outcome.output = ReadText(outputFile);
     return outcome;
+}
+
+// True when one line of the output names both `file` and `key` (each in single quotes as a field or key).
+bool OneLineNames(const std::string& output, const std::string& file, const std::string& key) {
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(start, end - start);
+        if (line.find(file) != std::string::npos && (key.empty() || line.find("'" + key + "'") != std::string::npos)) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 std::vector<std::string> Headless(const fs::path& save, double seconds, std::vector<std::string> more = {}) {
@@ -343,6 +358,67 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
             EXPECT_NE(o.exitCode, 0) << "a game that cannot start says so in its exit code";
         }
         EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
+    }
+}
+
+// Each mutation of a shipped file is refused or reported by a message naming the file and the key
+// (the field's path inside the file, or the object's key). Most of these once said only what went
+// wrong ("type must be string, but is number", "resource not found: ...", "Build:未能读取到0的配置").
+TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
+    Folder folder("mutations");
+    using nlohmann::json;
+    const json kDelete = json::value_t::discarded;
+    struct Case {
+        const char* file;     // under data/Resources
+        const char* pointer;  // the value changed
+        json value;           // kDelete removes the key
+        const char* key;      // as the message names it; "" when the file alone is the key
+        const char* named;    // the file the message must name, when not `file`
+        bool starts;          // reported, and the game plays on
+    } cases[] = {
+        {"Prefabs/Stations/ChefTable_Mutiple.json", "/children/2/children/1/name", 7, "name", nullptr, false},
+        {"Prefabs/Customer/Customer_TakeOut.json", "/name", 7, "name", nullptr, true},
+        {"Prefabs/Bubble/NeedBubble_Multiple.json", "/children/0/children/2/children/1/active", "x", "active", nullptr, false},
+        {"Prefabs/Stations/Counter_Marvok.json", "/children/1/children/0/position", 7, "position", nullptr, false},
+        {"Prefabs/Stations/Counter_Marvok.json", "/children", 7, "children", nullptr, false},
+        {"Configs/Level1/WorldConfig.json", "/upgradeCellConfigs/0/values/0/value", "x", "upgradeCellConfigs[0].values[0].value",
+         nullptr, true},
+        {"Configs/GamePlayConfig/CarrierStackCurve.json", "/SpringCurve", 7, "SpringCurve", nullptr, false},
+        {"UI/LoadingPanel.json", "/children/2/components/2/range", 7, "range", nullptr, false},
+        {"Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/buildPop_A", "Configs/Level1/Missing", "buildPop_A",
+         nullptr, true},
+        {"Configs/Level1/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true},
+        {"Configs/Level1/LockTableA.json", "/LockConfigs", json::array(), "LockId", nullptr, true},
+        {"Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/2/key", kDelete, "key", nullptr, true},
+        {"Prefabs/Player.json", "/children/0/children/2/components", kDelete, "backCarrier", nullptr, false},
+        {"Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
+        {"cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
+        {"Prefabs/Stations/TakeOutTable.json", "/components", kDelete, "", "Scenes/LEVEL_1.json", true},
+    };
+    const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const fs::path data = folder / "data";
+    fs::remove_all(data);
+    CopyData(data);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.pointer);
+        const fs::path file = data / "Resources" / c.file;
+        const std::string original = ReadText(file);
+        json doc = json::parse(original);
+        const json::json_pointer at(c.pointer);
+        ASSERT_TRUE(doc.contains(at)) << "the mutation must hit shipped data";
+        if (c.value.is_discarded())
+            doc[at.parent_pointer()].erase(at.back());
+        else
+            doc[at] = c.value;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << doc.dump(2);
+        fs::remove_all(folder / "save");
+        const Outcome o =
+            RunGame(Headless(folder / "save", 20, {"--data-dir", data.string(), "--input", script}), folder / "out.txt", 60);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.signal, 0) << o.output;
+        EXPECT_EQ(o.exitCode != 0, !c.starts) << o.output;
+        EXPECT_TRUE(OneLineNames(o.output, c.named ? c.named : c.file, c.key)) << o.output;
     }
 }
 

@@ -63,12 +63,18 @@ int ReadInt(const engine::Json& row, const std::string& key) { return ToInt(Memb
 float ReadFloat(const engine::Json& row, const std::string& key) {
     const auto& j = Member(row, key);
     if (!j.is_number()) WrongKind(key, "a number", j);
-    return static_cast<float>(j.get<double>());
+    // Past the float range the conversion is undefined; a multiplier of 1e300 would also make every
+    // payment infinite.
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throw SerializationError(key, "number out of the single-precision range");
+    return static_cast<float>(d);
 }
 
 double ReadDouble(const engine::Json& row, const std::string& key) {
     const auto& j = Member(row, key);
     if (!j.is_number()) WrongKind(key, "a number", j);
+    if (!std::isfinite(j.get<double>())) throw SerializationError(key, "number is not finite");
     return j.get<double>();
 }
 

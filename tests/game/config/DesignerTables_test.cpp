@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -53,6 +55,15 @@ TEST(DesignerTablesTest, AppearanceCellLookups) {
     EXPECT_EQ(b.GetCellConfig(5, 0), nullptr) << "no entry for that level";
     EXPECT_EQ(table.GetLevelItemPriceMultiple(7, 3, 0), 2);
     EXPECT_EQ(table.GetMaxItemPriceMultiple(7), 4 + 2);
+
+    // Table values near the int limits: the sum clamps instead of overflowing.
+    const int kMax = std::numeric_limits<int>::max();
+    build.buildID = 8;
+    build.levelBuildConfigList = {{1, {Cell{"", Cell::SelectType::Default, kMax, 0, 0}}},
+                                  {2, {Cell{"", Cell::SelectType::Default, kMax, 0, 0}}}};
+    table.allSelectBuildConfigs.push_back(build);
+    table.LoadDict();
+    EXPECT_EQ(table.GetMaxItemPriceMultiple(8), kMax);
 }
 
 TEST(DesignerTablesTest, MissingIdsLogOrThrowAsEachTableDoes) {
@@ -79,6 +90,28 @@ TEST(DesignerTablesTest, MissingIdsLogOrThrowAsEachTableDoes) {
 
     builds.allBuildConfigs.push_back(builds.allBuildConfigs[0]);
     EXPECT_THROW(builds.LoadBuildDict(), engine::DataError) << "two rows with one id";
+}
+
+// A negative price paid the player for building (and added a negative build spend); NaN or infinity
+// could never be paid off.
+TEST(DesignerTablesTest, ABuildPriceThatIsNotAPriceIsRefusedNamingItsField) {
+    for (double cost : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        BuildTable builds;
+        builds.assetFile = "Configs/Level1/BuildTableA.json";
+        builds.allBuildConfigs.resize(2);
+        builds.allBuildConfigs[0].BuildID = 5;
+        builds.allBuildConfigs[1].BuildID = 6;
+        builds.allBuildConfigs[1].levelConfigs.resize(2);
+        builds.allBuildConfigs[1].levelConfigs[1].cost = cost;
+        try {
+            builds.LoadBuildDict();
+            ADD_FAILURE() << cost << " accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("BuildTableA.json: field 'allBuildConfigs[1].levelConfigs[1].cost'"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(DesignerTablesTest, BillCountOfACashAmount) {

@@ -94,6 +94,8 @@ TEST(GeneratedTablesTest, AFaultStopsLoadingNamingTheFileRowAndKey) {
         {"integer of 2^64 - 1", [](Files& f) { f.levels[1]["restaurantConfig"]["unlockConfig"]["starCount"] = 18446744073709551615ull; },
          {"row 1", "'restaurantConfig.unlockConfig.starCount'", "32-bit"}},
         {"integer of 2^63", [](Files& f) { f.levels[1]["levelId"] = 9223372036854775808ull; }, {"row 1", "'levelId'", "32-bit"}},
+        {"multiplier past the float range", [](Files& f) { f.levels[0]["globalCashMulBase"] = 1e300; },
+         {"row 0", "'globalCashMulBase'", "single-precision"}},
         {"row that is not an object", [](Files& f) { f.levels.push_back(3); }, {"row 2", "not an object"}},
         {"file that is not an array", [](Files& f) { f.investors = engine::Json::object(); }, {"cfg/json/build_tbinvestor"}},
     };

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -94,14 +96,71 @@ TEST_F(WalletTest, EveryChangeStoresPlainDecimalTextThatReadsBackExactly) {
 
 TEST_F(WalletTest, UnreadableStoredAmountLoadsAsZeroAndIsKeptAside) {
     PlayerPrefs::SetString("CASH_KEY", "12,5");
-    PlayerPrefs::SetString("TICKET_KEY", "9999999999");
+    PlayerPrefs::SetString("TICKET_KEY", "99999999999999999999");
     EXPECT_EQ(Wallet().Cash(), 0);
     EXPECT_EQ(Wallet().TicketCount(), 0);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 2u);
     Wallet().AddCash(5, "Money_Gain", "Test");
     EXPECT_EQ(PlayerPrefs::GetString("CASH_KEY"), "5");
     EXPECT_EQ(PlayerPrefs::GetString("CASH_KEY_Unreadable"), "12,5") << "the lost text survives the next save";
-    EXPECT_EQ(PlayerPrefs::GetString("TICKET_KEY_Unreadable"), "9999999999");
+    EXPECT_EQ(PlayerPrefs::GetString("TICKET_KEY_Unreadable"), "99999999999999999999");
+}
+
+// Tickets and tokens once counted in 32 bits: a balance past 2^31 wrapped (undefined behaviour) and a
+// stored one past it was read as unreadable, i.e. lost. They count in 64 bits, clamped to ±2^53.
+TEST_F(WalletTest, TicketAndTokenCountsPassThirtyTwoBitsAndClampInsteadOfWrapping) {
+    constexpr int64_t kMax = CurrencyDataModel::kMaxCount;
+    constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* stored;
+        std::function<void(CurrencyDataModel&)> change;
+        std::function<int64_t(const CurrencyDataModel&)> read;
+        int64_t expected;
+    } cases[] = {
+        {"tickets past 2^31", "TICKET_KEY", "2147483647", [](auto& w) { w.AddTickets(1, "Ticket_Gain", "Shop"); },
+         [](auto& w) { return w.TicketCount(); }, int64_t{2147483648}},
+        {"tickets gained past 2^31", "ACCUMULATED_TICKETS_GAINED", "2147483647",
+         [](auto& w) { w.AddTickets(1, "Ticket_Gain", "Shop"); }, [](auto& w) { return w.AccumulatedTicketsGained(); },
+         int64_t{2147483648}},
+        {"a stored ticket count past 2^31", "TICKET_KEY", "9999999999", [](auto&) {},
+         [](auto& w) { return w.TicketCount(); }, int64_t{9999999999}},
+        {"tokens below -2^31", "TOKEN_KEY", "-2147483648", [](auto& w) { w.CostToken(1, "Token_Spend", "Skill", false); },
+         [](auto& w) { return w.TokenCount(); }, int64_t{-2147483649}},
+        {"the largest ticket gain", "TICKET_KEY", "5", [=](auto& w) { w.AddTickets(kHuge, "Ticket_Gain", "Shop"); },
+         [](auto& w) { return w.TicketCount(); }, kMax},
+        {"the largest token spend", "TOKEN_KEY", "-5", [=](auto& w) { w.CostToken(kHuge, "Token_Spend", "Skill", true); },
+         [](auto& w) { return w.TokenCount(); }, -kMax},
+        {"a stored token count past 2^53", "TOKEN_KEY", "9007199254740993", [](auto&) {},
+         [](auto& w) { return w.TokenCount(); }, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(c.key, c.stored);
+        Wallet().Load();
+        c.change(Wallet());
+        EXPECT_EQ(c.read(Wallet()), c.expected);
+        Wallet().Save();
+        Wallet().Load();
+        EXPECT_EQ(c.read(Wallet()), c.expected) << "stored as plain decimal text that reads back";
+        EXPECT_EQ(PlayerPrefs::GetString(c.key), std::to_string(c.expected));
+    }
+    EXPECT_TRUE(log->Contains("TOKEN_KEY holds 9007199254740993"));
+}
+
+TEST_F(WalletTest, ChangeActionsGetTheChangeMadeWhenAGainIsClamped) {
+    std::vector<int64_t> ticketDeltas;
+    std::vector<double> tokenDeltas;
+    Wallet().onTicketChange.Add(this, [&](int64_t d) { ticketDeltas.push_back(d); });
+    Wallet().onTokenChange.Add(this, [&](double d) { tokenDeltas.push_back(d); });
+    Wallet().AddTickets(CurrencyDataModel::kMaxCount - 1, "Ticket_Gain", "Shop");
+    Wallet().AddTickets(5, "Ticket_Gain", "Shop");
+    Wallet().AddToken(CurrencyDataModel::kMaxCount, "Token_Gain", "Quest");
+    Wallet().AddToken(1, "Token_Gain", "Quest");
+    EXPECT_EQ(ticketDeltas, (std::vector<int64_t>{CurrencyDataModel::kMaxCount - 1, 1}));
+    EXPECT_EQ(tokenDeltas, (std::vector<double>{static_cast<double>(CurrencyDataModel::kMaxCount), 0.0}));
 }
 
 TEST_F(WalletTest, AmountsThatAreNotFiniteAreRefused) {
