@@ -25,6 +25,7 @@
 #include "engine/core/FileText.h"
 #include "engine/render/DesktopFrontend.h"
 #include "engine/render/UiPointer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIScreen.h"
 #include "game/framework/BootFlow.h"
 #include "game/framework/CurrencyDataModel.h"
@@ -180,7 +181,11 @@ void Runner::Boot() {
             if (frontend_) frontend_->Tap(*app_, {x, y});
             else pointer->Tap(*app_, {x, app_->GetOrAddService<UIScreen>().size.y - y});
         };
-        InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall);
+        // A click by name goes the way a pointer's click on that button goes, in both kinds of run.
+        InputScript::ClickHook onClick = [this](const std::string& name) {
+            return app_->GetOrAddService<EventSystem>().ClickButtonNamed(name) != nullptr;
+        };
+        InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall, onClick);
     }
 
     RegisterTypes();

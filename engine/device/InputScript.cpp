@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/device/Joystick.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
             c.kind = InputCommand::Kind::Pause;
         } else if (verb == "resume") {
             c.kind = InputCommand::Kind::Resume;
+        } else if (verb == "click") {
+            c.kind = InputCommand::Kind::Click;
+            if (!(words >> c.name)) fail("click needs an object name");
         } else if (verb == "call") {
             c.kind = InputCommand::Kind::Call;
             if (!(words >> c.name >> c.value)) fail("call needs a name and a number");
@@ -52,6 +56,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
         }
         std::string extra;
         if (words >> extra) fail("unexpected '" + extra + "'");
+        c.where = sourceName + ":" + std::to_string(number);
         script.commands_.push_back(c);
     }
     return script;
@@ -64,10 +69,11 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(*text, file.string());
 }
 
-void InputScript::Attach(Application& app, std::function<void(float, float)> onTap, CallHook onCall) {
+void InputScript::Attach(Application& app, std::function<void(float, float)> onTap, CallHook onCall,
+                         ClickHook onClick) {
     auto state = std::make_shared<InputScript>(*this);
     Application* target = &app;
-    app.AddFrameHook(FramePhase::BeginFrame, [state, target, onTap, onCall] {
+    app.AddFrameHook(FramePhase::BeginFrame, [state, target, onTap, onCall, onClick] {
         double now = target->GetTime().unscaledTime;
         Joystick& joystick = target->GetOrAddService<Joystick>();
         while (state->next_ < state->commands_.size() && state->commands_[state->next_].time <= now) {
@@ -82,6 +88,10 @@ void InputScript::Attach(Application& app, std::function<void(float, float)> onT
                 case InputCommand::Kind::Resume: target->Pause(false); break;
                 case InputCommand::Kind::Call:
                     if (onCall) onCall(c.name, c.value);
+                    break;
+                case InputCommand::Kind::Click:
+                    if (!onClick || !onClick(c.name))
+                        Log::Warning(c.where + ": click " + c.name + ": no active, interactable button of that name");
                     break;
             }
         }

@@ -9,6 +9,7 @@
 //   9.0  pause           the application goes to the background
 //   9.5  resume          and comes back
 //   8.0  call cash 200   a named hook of the program running the script, with one number
+//  12.0  click BuildButton  presses the active, interactable button of that object name, as a pointer would
 //
 // Lines must be in time order. A malformed line is an error naming the file and the line.
 #include <filesystem>
@@ -22,12 +23,13 @@ namespace engine {
 class Application;
 
 struct InputCommand {
-    enum class Kind { Move, Release, Tap, Pause, Resume, Call };
+    enum class Kind { Move, Release, Tap, Pause, Resume, Call, Click };
     double time = 0;
     Kind kind = Kind::Release;
     float x = 0, y = 0;
-    std::string name;  // the hook of a call
-    double value = 0;  // its argument
+    std::string name;  // the hook of a call, the object of a click
+    double value = 0;  // a call's argument
+    std::string where; // "file:line", for warnings while playing
 };
 
 class InputScriptError : public std::runtime_error {
@@ -43,10 +45,14 @@ public:
     const std::vector<InputCommand>& Commands() const { return commands_; }
 
     using CallHook = std::function<void(const std::string& name, double value)>;
+    // Presses the button named so; false when no active, interactable one exists.
+    using ClickHook = std::function<bool(const std::string& name)>;
 
     // Plays the script into `app` from its BeginFrame hook: the joystick service and the pause state
-    // change directly; taps go to `onTap`, calls to `onCall`.
-    void Attach(Application& app, std::function<void(float x, float y)> onTap, CallHook onCall = nullptr);
+    // change directly; taps go to `onTap`, calls to `onCall`, clicks to `onClick`. A click nothing
+    // takes is a warning naming the script line, and the script goes on.
+    void Attach(Application& app, std::function<void(float x, float y)> onTap, CallHook onCall = nullptr,
+                ClickHook onClick = nullptr);
 
 private:
     std::vector<InputCommand> commands_;

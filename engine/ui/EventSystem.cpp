@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -99,6 +100,19 @@ SceneObject* EventSystem::ExecuteClick(SceneObject& object, PointerEventData eve
             eventData.pointerPress = o;
             handler->OnPointerClick(eventData);
             return o;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* EventSystem::ClickButtonNamed(std::string_view name) {
+    for (SceneObject* o : SceneObject::AllObjects(false)) {
+        if (o->Name() != name || !o->ActiveInHierarchy()) continue;
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            auto* widget = dynamic_cast<Selectable*>(&o->ComponentAt(i));
+            if (!widget || !dynamic_cast<IPointerClickHandler*>(widget) || !widget->IsInteractable()) continue;
+            PointerEventData data;
+            return ExecuteClick(*o, data) ? o : nullptr;
         }
     }
     return nullptr;

@@ -5,6 +5,7 @@
 // order, then by scene order; inside a canvas, objects in depth-first order (a parent under its
 // children, earlier siblings under later ones). A nested canvas with its own sorting draws as a
 // canvas of its own.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,9 @@ public:
     // Delivers a click to `object`: to the first enabled click handler on it or its parents.
     // Returns the object whose handler took it, or null when there is none.
     SceneObject* ExecuteClick(SceneObject& object, PointerEventData eventData = {});
+    // Clicks the first active object of that name holding an interactable button (or toggle), through
+    // ExecuteClick as a pointer's click goes. Returns it, or null when there is none.
+    SceneObject* ClickButtonNamed(std::string_view name);
 };
 
 }  // namespace engine

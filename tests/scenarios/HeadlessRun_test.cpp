@@ -7,6 +7,8 @@
 #include "engine/data/Json.h"
 #include "engine/device/InputScript.h"
 #include "engine/device/Joystick.h"
+#include "engine/log/Sinks.h"
+#include "engine/log/Log.h"
 
 using namespace engine;
 
@@ -59,7 +61,8 @@ TEST(InputScript, ParsesCommandsAndRejectsMistakesWithTheLine) {
     for (Case c : {Case{"1 jump", "in:1: unknown command 'jump'"}, Case{"1 move 1", "in:1: move needs two numbers"},
                    Case{"2 release\n1 release", "in:2: times must not go backwards"},
                    Case{"move 1 1", "in:1: expected a time"}, Case{"1 release now", "in:1: unexpected 'now'"},
-                   Case{"1 call cash", "in:1: call needs a name and a number"}}) {
+                   Case{"1 call cash", "in:1: call needs a name and a number"},
+                   Case{"1 click", "in:1: click needs an object name"}}) {
         try {
             InputScript::Parse(c.text, "in");
             ADD_FAILURE() << c.text;
@@ -84,6 +87,24 @@ TEST(InputScript, PlaysIntoTheJoystickAndPauseOnRealTime) {
     EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {true, true}, {true, true},
                                                         {true, false}, {false, false}, {false, false}, {false, false}}));
     EXPECT_EQ(calls, (std::vector<std::pair<std::string, double>>{{"cash", 120}})) << "a call reaches the program's hook once";
+}
+
+TEST(InputScript, ClicksGoToTheHookAndOnesNothingTakesWarnWithTheLine) {
+    Application app;
+    auto sink = std::make_shared<MemorySink>();
+    Log::AddSink(sink);
+    std::vector<std::string> clicked;
+    InputScript::Parse("0.1 click SettingButton\n0.1 click Nowhere\n0.2 move 0 1\n", "walk.txt")
+        .Attach(app, nullptr, nullptr, [&](const std::string& name) {
+            clicked.push_back(name);
+            return name == "SettingButton";
+        });
+    app.Tick(0.1f);
+    app.Tick(0.1f);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"SettingButton", "Nowhere"}));
+    EXPECT_TRUE(sink->Contains("walk.txt:2: click Nowhere")) << "the warning names the script line";
+    EXPECT_TRUE(app.GetOrAddService<Joystick>().IsTouched()) << "the script goes on after it";
 }
 
 TEST(HeadlessRun, TheInputScriptWalksThePlayerInTheFirstLevel) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -30,6 +32,29 @@ TEST(Toggle, ClickFlipsAndNotifiesOnlyWhenInteractable) {
     EventSystem::Current().ExecuteClick(o);
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(EventSystem, ClickByNamePressesTheFirstLiveInteractableButtonOfThatName) {
+    Application app;
+    std::vector<std::string> heard;
+    auto button = [&](const std::string& label, SceneObject* parent = nullptr) -> Button& {
+        SceneObject& o = SceneObject::Create("BuildButton", parent);
+        auto& b = o.AddComponent<Button>();
+        b.AddClickListener([&heard, label] { heard.push_back(label); });
+        return b;
+    };
+    button("inactive").Owner().SetActive(false);
+    button("locked").interactable = false;
+    SceneObject& blockedPanel = SceneObject::Create("panel");
+    blockedPanel.AddComponent<CanvasGroup>().interactable = false;
+    button("under a blocking group", &blockedPanel);
+    button("live");
+    SceneObject::Create("Label");  // no button at all
+
+    EXPECT_NE(EventSystem::Current().ClickButtonNamed("BuildButton"), nullptr);
+    EXPECT_EQ(EventSystem::Current().ClickButtonNamed("Label"), nullptr);
+    EXPECT_EQ(EventSystem::Current().ClickButtonNamed("Missing"), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"live"}));
 }
 
 TEST(Slider, ValueIsClampedAndListenersHearOnlyChanges) {
