@@ -32,6 +32,7 @@
 #include "game/framework/Data.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace restaurant {
 
@@ -43,9 +44,13 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
-// Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
-// (headless runs from an empty save need it to build).
+// Hooks an input script may call. "cash N" tops the wallet up to N; "tutorial 0" keeps the level
+// tutorial from starting in this run (scripts written for the open level, without its guidance).
 void ScriptCall(const std::string& name, double value) {
+    if (name == "tutorial") {
+        Tutorial::SetLevelTutorialEnabled(value != 0);
+        return;
+    }
     if (name == "cash") {
         CurrencyDataModel& wallet = Data::Currency();
         if (wallet.Cash() < value) {

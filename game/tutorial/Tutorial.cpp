@@ -1,5 +1,6 @@
 #include "game/tutorial/Tutorial.h"
 
+#include "engine/core/Application.h"
 #include "engine/data/Reflection.h"
 #include "engine/log/Log.h"
 #include "engine/task/Routines.h"
@@ -34,6 +35,21 @@ void Tutorial::SetCreateTutorialOrderCustomerDone(bool done) { PlayerPrefs::SetI
 bool Tutorial::IsTutorialOrderBuildCompolete() { return PlayerPrefs::GetInt(kOrderBuildKey, 0) == 1; }
 void Tutorial::SetIsTutorialOrderBuildCompolete(bool complete) { PlayerPrefs::SetInt(kOrderBuildKey, complete ? 1 : 0); }
 
+namespace {
+struct LevelTutorialSwitch {
+    bool enabled = true;
+};
+}  // namespace
+
+bool Tutorial::LevelTutorialEnabled() {
+    auto* s = engine::Application::Current().TryGetService<LevelTutorialSwitch>();
+    return !s || s->enabled;
+}
+
+void Tutorial::SetLevelTutorialEnabled(bool enabled) {
+    engine::Application::Current().GetOrAddService<LevelTutorialSwitch>().enabled = enabled;
+}
+
 void Tutorial::Start() { engine::StartRoutine(*this, StartCor()); }
 
 engine::Task<void> Tutorial::StartCor() {
@@ -41,6 +57,10 @@ engine::Task<void> Tutorial::StartCor() {
     co_await frame;
     if (!currentTutorial) {
         engine::Log::Error("当前关卡还没有配置引导！");
+        co_return;
+    }
+    if (!LevelTutorialEnabled()) {
+        engine::Log::Info("Tutorial: the level tutorial is switched off for this run");
         co_return;
     }
     currentTutorial->StartTutorial();

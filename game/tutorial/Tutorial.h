@@ -48,6 +48,11 @@ public:
     // The table-order customer while it is the same live customer, else null.
     EatInSystem::Customer_EatIn* TutorialOrderCustomer() const;
 
+    // Whether the level tutorial starts with its level (on unless switched off for this run, as input
+    // scripts written for the open level do).
+    static bool LevelTutorialEnabled();
+    static void SetLevelTutorialEnabled(bool enabled);
+
     // Starts the per-area routine of that name; an unknown name starts nothing and is logged.
     void StartSingleTutorial(const std::string& tutorialName);
     // Hides the spot's label until the investor zone's grass is cleared, then shows it in a camera shot.

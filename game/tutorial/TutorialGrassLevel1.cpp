@@ -208,14 +208,17 @@ engine::Task<void> TutorialGrassLevel1::MowStartArea() {
             zone->StartArea();
             auto* area = dynamic_cast<engine::Component*>(zone);
             engine::Ref<engine::Component> alive(area);
-            co_await Until([alive, zone] { return !alive || zone->IsClean(); });
+            engine::Task<void> awaited0 = Until([alive, zone] { return !alive || zone->IsClean(); });
+            co_await awaited0;
         }
     }
-    co_await StartingCashBurst(Config::SundryConfig().InitialCash() - Cash());
+    engine::Task<void> awaited1 = StartingCashBurst(Config::SundryConfig().InitialCash() - Cash());
+    co_await awaited1;
 }
 
 engine::Task<void> TutorialGrassLevel1::UnlockDoor() {
-    co_await Seconds(0.5);
+    engine::Task<void> awaited2 = Seconds(0.5);
+    co_await awaited2;
     engine::Ref<RestaurantDoor> door = restaurantDoor;
     if (door) door->SetActive(true);
     CameraController* camera = Managers::CameraController();
@@ -234,12 +237,14 @@ engine::Task<void> TutorialGrassLevel1::UnlockDoor() {
 }
 
 engine::Task<void> TutorialGrassLevel1::FirstCustomer() {
-    co_await Seconds(0.5);
+    engine::Task<void> awaited3 = Seconds(0.5);
+    co_await awaited3;
     if (counter) {
         counter->Initialize();
         TutorialHelper::CreateFirstCustomer(*counter, 3, 4);
     }
-    co_await Seconds(1);
+    engine::Task<void> awaited4 = Seconds(1);
+    co_await awaited4;
     PauseSpawn(false);
     GoNext();
 }
@@ -265,13 +270,15 @@ engine::Task<void> TutorialGrassLevel1::Checkout() {
         isFirstCashDone = true;
     }
     engine::Ref<TutorialGrassLevel1> self(this);
-    co_await Until([self] { return !self || self->isFirstCashDone; });
+    engine::Task<void> awaited5 = Until([self] { return !self || self->isFirstCashDone; });
+    co_await awaited5;
     HideArrow();
     GoNext();
 }
 
 engine::Task<void> TutorialGrassLevel1::StartSpawning() {
-    co_await Frame();
+    engine::Task<void> awaited6 = Frame();
+    co_await awaited6;
     PauseSpawn(false);
     GoNext();
 }
@@ -303,7 +310,8 @@ engine::Task<void> TutorialGrassLevel1::MowSecondArea() {
     } else {
         focused();
     }
-    co_await Until([area] { return !area || area->isClean; });
+    engine::Task<void> awaited7 = Until([area] { return !area || area->isClean; });
+    co_await awaited7;
     GoNext();
 }
 
@@ -312,15 +320,17 @@ engine::Task<void> TutorialGrassLevel1::FollowOrderCustomer() {
         GoNext();
         co_return;
     }
-    co_await Until([] { return OrderCustomer() != nullptr; });
+    engine::Task<void> awaited8 = Until([] { return OrderCustomer() != nullptr; });
+    co_await awaited8;
     EatInSystem::Customer_EatIn* customer = OrderCustomer();
     EnablePlayerMove(false);
     if (CameraController* camera = Managers::CameraController()) camera->AimTo(customer->Owner());
     // The live check ends the wait for a customer that left (or was taken back by its pool) too.
-    co_await Until([] {
+    engine::Task<void> awaited9 = Until([] {
         EatInSystem::Customer_EatIn* c = OrderCustomer();
         return !c || GetCustomerState(*c) == static_cast<int>(Customer_EatInState::WaitForFoodEnough);
     });
+    co_await awaited9;
     if (CameraController* camera = Managers::CameraController()) camera->RebackAim();
     EnablePlayerMove(true);
     GoNext();
@@ -331,11 +341,12 @@ engine::Task<void> TutorialGrassLevel1::TakeRawGoods() {
     engine::Ref<ChefTable_Mutiple> kitchen = chefTableMutiple1153;
     if (machine && machine->outputStorage)
         if (engine::Transform* point = machine->outputStorage->GetAssistPoint()) ShowArrow(&point->Owner());
-    co_await Until([kitchen] {
+    engine::Task<void> awaited10 = Until([kitchen] {
         PlayerCarrier* back = BackCarrier();
         ProcessingChef* chef = FirstChef(kitchen.Get());
         return (back && !back->IsEmpty()) || (chef && chef->outputStorage && !chef->outputStorage->IsEmpty()) || !kitchen;
     });
+    co_await awaited10;
     HideArrow();
     GoNext();
 }
@@ -344,7 +355,8 @@ engine::Task<void> TutorialGrassLevel1::PutRawGoods() {
     engine::Ref<ChefTable_Mutiple> kitchen = chefTableMutiple1153;
     if (kitchen && kitchen->inputStorageGroup)
         if (engine::Transform* point = kitchen->inputStorageGroup->GetAssistantPoint(0)) ShowArrow(&point->Owner());
-    co_await Until([kitchen] { return !kitchen || !kitchen->inputStorageGroup || !kitchen->inputStorageGroup->IsEmpty(); });
+    engine::Task<void> awaited11 = Until([kitchen] { return !kitchen || !kitchen->inputStorageGroup || !kitchen->inputStorageGroup->IsEmpty(); });
+    co_await awaited11;
     HideArrow();
     GoNext();
 }
@@ -355,14 +367,16 @@ engine::Task<void> TutorialGrassLevel1::TakeDish() {
         ProcessingChef* chef = FirstChef(kitchen.Get());
         return chef ? chef->outputStorage.Get() : nullptr;
     };
-    co_await Until([output] { return !output() || !output()->IsEmpty(); });
+    engine::Task<void> awaited12 = Until([output] { return !output() || !output()->IsEmpty(); });
+    co_await awaited12;
     if (SingleItemStorage* storage = output()) {
         if (engine::Transform* point = storage->GetAssistPoint()) ShowArrow(&point->Owner());
         const ItemType type = storage->itemType;
-        co_await Until([type] {
+        engine::Task<void> awaited13 = Until([type] {
             PlayerCarrier* back = BackCarrier();
             return !back || back->CountOf(type) > 0;
         });
+        co_await awaited13;
     }
     HideArrow();
     GoNext();
@@ -376,10 +390,11 @@ engine::Task<void> TutorialGrassLevel1::ServeOrderCustomer() {
     }
     EatInSystem::EatInTable* table = GetCustomerTable(*customer);
     if (table) ShowArrow(table->cleanerTrans ? table->cleanerTrans.Get() : &table->Owner());
-    co_await Until([] {
+    engine::Task<void> awaited14 = Until([] {
         EatInSystem::Customer_EatIn* c = OrderCustomer();
         return !c || GetCustomerState(*c) == static_cast<int>(Customer_EatInState::Eat);
     });
+    co_await awaited14;
     HideArrow();
     GoNext();
 }

@@ -268,16 +268,21 @@ engine::Task<void> TutorialLevelBase::PayAndBuildStep(BuildableObject* spot, Pay
         co_return;
     }
     engine::Ref<BuildableObject> build(spot);
-    if (options.frameWaitFirst) co_await Frame();
+    if (options.frameWaitFirst) {
+        engine::Task<void> awaited = Frame();
+        co_await awaited;
+    }
     if (options.showLabelFirst) ShowCostLabel(build.Get(), true);
     const BuildCondition condition = options.condition;
-    co_await Until([build, condition] {
+    engine::Task<void> awaited1 = Until([build, condition] {
         if (!build) return false;
         return condition == BuildCondition::MoreThanOneStar ? StarSystem::StarCount() > 1 : Cash() >= build->cost;
     });
+    co_await awaited1;
     if (build && build->costLabel) ShowArrow(&build->costLabel->Owner());
     const int target = options.targetLevel;
-    co_await Until([build, target] { return !build || build->buildLevel > target; });
+    engine::Task<void> awaited2 = Until([build, target] { return !build || build->buildLevel > target; });
+    co_await awaited2;
     HideArrow();
     if (options.extra) options.extra();
     GoNext();
@@ -291,7 +296,10 @@ engine::Task<void> TutorialLevelBase::FocusedBuildStep(BuildableObject* spot, fl
         co_return;
     }
     engine::Ref<BuildableObject> build(spot);
-    if (frameWaitFirst) co_await Frame();
+    if (frameWaitFirst) {
+        engine::Task<void> awaited = Frame();
+        co_await awaited;
+    }
     engine::Ref<TutorialLevelBase> self(this);
     auto focused = [self, build] {
         if (!self || !build) return;
@@ -306,7 +314,8 @@ engine::Task<void> TutorialLevelBase::FocusedBuildStep(BuildableObject* spot, fl
     } else {
         focused();
     }
-    co_await Until([build] { return !build || build->buildLevel > 0; });
+    engine::Task<void> awaited4 = Until([build] { return !build || build->buildLevel > 0; });
+    co_await awaited4;
     if (after) after();
     HideArrow();
     GoNext();
@@ -319,15 +328,18 @@ engine::Task<void> TutorialLevelBase::TableTrashStep(EatInSystem::EatInTable* ta
         EatInSystem::EatInChair* chair = t ? t->GetChair(0) : nullptr;
         return chair && chair->CurCustomer();
     };
-    co_await Until(seated);
-    co_await Until([seated] { return !seated(); });
+    engine::Task<void> awaited5 = Until(seated);
+    co_await awaited5;
+    engine::Task<void> awaited6 = Until([seated] { return !seated(); });
+    co_await awaited6;
     if (t && t->HasTrash()) {
         ShowArrow(target.Get());
-        co_await Until([t] {
+        engine::Task<void> awaited7 = Until([t] {
             Player* player = ThePlayer();
             PlayerCarrier* hands = player ? player->FrontCarrier.Get() : nullptr;
             return !t || !t->HasTrash() || (hands && hands->IsFull());
         });
+        co_await awaited7;
         HideArrow();
     }
     GoNext();
@@ -335,11 +347,12 @@ engine::Task<void> TutorialLevelBase::TableTrashStep(EatInSystem::EatInTable* ta
 
 engine::Task<void> TutorialLevelBase::SinkDropStep(EatInSystem::WashUpSink* sink) {
     if (sink) ShowArrow(sink->cleanerPoint ? sink->cleanerPoint.Get() : &sink->Owner());
-    co_await Until([] {
+    engine::Task<void> awaited8 = Until([] {
         Player* player = ThePlayer();
         PlayerCarrier* hands = player ? player->FrontCarrier.Get() : nullptr;
         return !hands || hands->IsEmpty();
     });
+    co_await awaited8;
     HideArrow();
     GoNext();
 }
@@ -351,9 +364,11 @@ engine::Task<void> TutorialLevelBase::TableCleaningStep(EatInSystem::EatInTable*
     }
     engine::Ref<EatInSystem::EatInTable> t(table);
     engine::Ref<engine::SceneObject> target(arrowTarget);
-    co_await Until([t] { return !t || (t->IsDirty() && !t->HasTrash()); });
+    engine::Task<void> awaited9 = Until([t] { return !t || (t->IsDirty() && !t->HasTrash()); });
+    co_await awaited9;
     ShowArrow(target.Get());
-    co_await Until([t] { return !t || !t->IsDirty(); });
+    engine::Task<void> awaited10 = Until([t] { return !t || !t->IsDirty(); });
+    co_await awaited10;
     HideArrow();
     GoNext();
 }
@@ -368,7 +383,8 @@ engine::Task<void> TutorialLevelBase::StartingCashBurst(double amount) {
         engine::StartRoutine(*this, TutorialHelper::LateToCollectMoneyBurst(&burst));
     }
     const double startingCash = Config::SundryConfig().InitialCash();
-    co_await Until([startingCash] { return Cash() >= startingCash; });
+    engine::Task<void> awaited11 = Until([startingCash] { return Cash() >= startingCash; });
+    co_await awaited11;
     GoNext();
 }
 

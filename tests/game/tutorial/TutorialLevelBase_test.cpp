@@ -45,7 +45,8 @@ public:
 private:
     engine::Task<void> Wait(std::string step) {
         ran.push_back(step);
-        co_await Until([this] { return release; });
+        engine::Task<void> awaited0 = Until([this] { return release; });
+        co_await awaited0;
         release = false;
         GoNext();
     }
