@@ -56,6 +56,8 @@ void BuildableObject::OnEnable() {
         costLabel->onCostLabelShow.Add(this, [this](bool shown) { OnCostLabelShow(shown); });
     }
     StarSystem::onStarChanged().Add(this, [this](int amount) { OnStarChanged(amount); });
+    // Stars earned while the spot was hidden (its area not yet open) were not heard: catch up.
+    if (bound_) OnStarChanged(0);
 }
 
 void BuildableObject::OnDisable() {

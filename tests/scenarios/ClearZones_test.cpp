@@ -28,11 +28,12 @@ protected:
             if (spot->BuildID == id) return spot;
         return nullptr;
     }
-    // Walks onto the spot's label and stands there until it is built.
+    // Walks onto the spot's cost label and stands there until it is built.
     static bool Build(PlayerBot& bot, int id) {
         BuildableObject* spot = Spot(id);
         if (!spot) return false;
-        const engine::Vec3 p = spot->Owner().GetTransform().Position();
+        const engine::SceneObject& label = spot->costLabel ? spot->costLabel->Owner() : spot->Owner();
+        const engine::Vec3 p = label.GetTransform().Position();
         for (int attempt = 0; attempt < 6 && spot->buildLevel < 1; ++attempt) {
             bot.WalkTo(p.x, p.z, 0.3f, 20);
             bot.Wait(6, [&] { return spot->buildLevel >= 1; });

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,13 +11,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Json.h"
 #include "engine/sdk/LocalInSceneAds.h"
+#include "game/areaclean/IOriginalCleanArea.h"
+#include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/config/Config.h"
+#include "game/config/cfg/Tables.h"
 #include "game/framework/Boot.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/BuildableObject.h"
+#include "game/progression/StarSystem.h"
 #include "game/services/PlayStatistics.h"
 #include "game/services/SdkClients.h"
+#include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
 
@@ -140,6 +147,9 @@ TEST(ShippedLevel, TheInSceneAdvertisingClientStartsWithTheLevelsCamera) {
     std::filesystem::remove_all(dir);
 }
 
+// The video-paid spot lies in Area1, hidden until the area's lawn is cleared; then its label shows for
+// the stars earned meanwhile, the player walks onto it from the start, and standing there plays a
+// video and builds it without cash.
 TEST(ShippedLevel, ALaterAreaHasASpotPaidByAVideo) {
     auto dir = FreshDir("video");
     auto runner = BootIntoFirstLevel(dir);
@@ -149,14 +159,55 @@ TEST(ShippedLevel, ALaterAreaHasASpotPaidByAVideo) {
     ASSERT_EQ(videoSpots.size(), 1u);
     BuildableObject& spot = *videoSpots[0];
     EXPECT_NE(spot.area, Area::StartArea);
+    EXPECT_FALSE(spot.Owner().ActiveInHierarchy()) << "hidden behind the lawn";
 
-    // Standing on it fills the label, plays a video and builds the spot without cash.
+    // The stars the spot asks for, earned while it is hidden.
+    StarSystem::AddStar(spot.BuildConfig()->GetBuildLevelConfig(0).levelReq);
+    IOriginalCleanArea* lawn = OriginalAreaCleanManager::Instance()->GetArea(spot.area);
+    ASSERT_NE(lawn, nullptr) << "the spot's area is a zone to clear";
+    lawn->CleanArea();
+    for (int i = 0; i < 60 * 5 && !spot.Owner().ActiveInHierarchy(); ++i) runner->Step();
+    ASSERT_TRUE(spot.Owner().ActiveInHierarchy()) << "the cleared area shows its spots";
+    for (int i = 0; i < 60; ++i) runner->Step();  // they grow into place
+
     const double cash = Data::Currency().Cash();
-    spot.OnPlayerEnter();
-    for (int i = 0; i < 60 * 40 && spot.buildLevel == 0; ++i) runner->Step();
+    const Vec3 at = spot.Owner().GetTransform().Position();
+    PlayerBot bot(*runner);
+    ASSERT_TRUE(bot.WalkTo(at.x, at.z, 0.3f, 40)) << "the player reaches the spot";
+    bot.Wait(40, [&] { return spot.buildLevel > 0; });
     EXPECT_EQ(spot.buildLevel, 1);
     EXPECT_EQ(GameRecordData::GroundRVCount(), 1);
     EXPECT_DOUBLE_EQ(Data::Currency().Cash(), cash);
     runner.reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The second restaurant opens on the first one's stars: every spot of the first level, built to its
+// last level, must award at least that many in either build table, and every spot must have its row
+// (a spot without one awards nothing).
+TEST(ShippedLevel, BuildingTheWholeFirstLevelEarnsTheStarsTheSecondRestaurantAsks) {
+    auto dir = FreshDir("stars");
+    auto runner = BootIntoFirstLevel(dir);
+    const auto* second = Config::GameTables().TbLevelBase().GetOrDefault(2);
+    ASSERT_NE(second, nullptr);
+    const int asked = second->RestaurantConfig->UnlockConfig->StarCount;
+    std::set<int> spots;
+    for (BuildableObject* spot : SceneObject::FindObjectsOfType<BuildableObject>(true)) spots.insert(spot->BuildID);
+    runner.reset();
+    for (const char* variant : {"A", "B"}) {
+        SCOPED_TRACE(variant);
+        const std::string file = std::string(RESTAURANT_SOURCE_DIR "/data/Resources/Configs/Level1/BuildTable") + variant + ".json";
+        std::set<int> rows;
+        int stars = 0;
+        const Json table = Json::parse(ReadText(file));
+        for (const Json& row : table["allBuildConfigs"]) {
+            const int id = row["BuildID"].get<int>();
+            if (!spots.count(id)) continue;
+            rows.insert(id);
+            for (const Json& level : row["levelConfigs"]) stars += level["star"].get<int>();
+        }
+        EXPECT_EQ(rows, spots);
+        EXPECT_GE(stars, asked);
+    }
     std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/areaclean/InLoopGrassManager.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/progression/BuildableObject.h"
@@ -60,15 +61,19 @@ protected:
         return spot ? spot->GetComponent<BuildableObject>().buildLevel : -1;
     }
 
+    static bool GrassNeedsCutting() {
+        const InLoopGrassManager* grass = InLoopGrassManager::Instance();
+        return grass && grass->grassNeedCut;
+    }
     // Fails when a customer waits for a chair longer than a second while a clean chair it may take
-    // stands free. Looks five times a second.
+    // stands free (no chair is free while the floor grass refuses seats). Looks five times a second.
     void WatchSeating(double now) {
         if (now < nextLook_) return;
         nextLook_ = now + 0.2;
         for (EatInSystem::Customer_EatIn* c : LiveCustomers()) {
             const int e = c->EntityId();
             Area area{};
-            const bool free = StateOf(*c) == State::WaitForCleanChair &&
+            const bool free = StateOf(*c) == State::WaitForCleanChair && !GrassNeedsCutting() &&
                               CustomerManager::GetAvailableCleanChair(&c->canSitAreas, area) != nullptr;
             if (!free) {
                 waitingSince_.erase(e);
@@ -114,7 +119,8 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
 }
 
 // An hour of game time at a fixed frame time, with a bot playing the road and, once it can pay for it,
-// the staff member of home 1121 taking trash and wiping. Every minute: the wallet is the starting cash
+// the staff member of home 1121 taking trash and wiping, and the floor grass mown by hand whenever it
+// refuses seats. Every minute: the wallet is the starting cash
 // plus every payment minus every build (staff drops at the sink pay nothing), every customer who came
 // in has left or is still on the road, and the world neither piles up entities nor objects.
 TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
@@ -130,6 +136,7 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     std::vector<Sample> minutes;
     double nextMinute = runner->App().GetTime().time + 60;
     PlayerBot bot(*runner);
+    int mowings = 0;
     bot.onStep = [&] {
         const double now = runner->App().GetTime().time;
         WatchSeating(now);
@@ -154,6 +161,17 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
             bot.WalkTo(10, -6);
             bot.Wait(8);
         }
+        if (GrassNeedsCutting()) {
+            // The mowing bot's home hands over the hand mower; rows over the start area's floor cut it.
+            bot.WalkTo(13, -6, 0.5f);
+            bot.Wait(3, [] { return InLoopGrassManager::Instance()->isManuallyCutGrass; });
+            bool east = true;
+            for (float z = -9; z <= 13 && GrassNeedsCutting(); z += 2, east = !east) {
+                bot.WalkTo(east ? -13.5f : 13.5f, z, 0.4f, 15);
+                bot.WalkTo(east ? 13.5f : -13.5f, z, 0.4f, 15);
+            }
+            mowings += !GrassNeedsCutting();
+        }
         if (!bot.WalkTo(0, 6)) break;
         bot.Wait(14);
         bot.WalkTo(7, 6);
@@ -174,6 +192,7 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     EXPECT_EQ(SpotLevel("StartArea/Build_1121"), 1) << "the staff member was hired";
     EXPECT_GT(stats.tablesWipedByStaff, 0);
     EXPECT_GT(stats.staffTrips, 0);
+    EXPECT_GT(mowings, 0) << "the floor grass grew, refused seats and was mown";
 
     Sample firstHalf{0, 0, 0}, secondHalf{0, 0, 0};
     for (size_t i = 0; i < minutes.size(); ++i) {
