@@ -14,6 +14,7 @@
 #include "game/progression/BuildableObject.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/InvestorPanel.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -58,6 +59,8 @@ protected:
 TEST_F(ClearZones, TheLevelOpensAreaByAreaAndARestartKeepsItOpen) {
     {
         auto runner = Start(1800);
+        // The bot builds in its own order, not the first level's tutorial's.
+        Tutorial::SetLevelTutorialEnabled(false);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         PlayerBot bot(*runner);
         bot.onStep = [] { PressInvestorButton(); };
@@ -103,6 +106,7 @@ TEST_F(ClearZones, TheLevelOpensAreaByAreaAndARestartKeepsItOpen) {
     }
     {
         auto runner = Start(20);
+        Tutorial::SetLevelTutorialEnabled(false);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         PlayerBot bot(*runner);
         bot.Wait(3);

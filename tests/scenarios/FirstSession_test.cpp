@@ -60,6 +60,10 @@ protected:
                 const engine::Vec3 p = arrow->Target()->GetTransform().Position();
                 bot.WalkTo(p.x, p.z, 0.3f, 20);
                 bot.Wait(1.5, [&] { return !arrow->IsShown(); });
+            } else if (Step() == 4) {
+                // The table's arrow waits for a second star; the table's own label is already there.
+                bot.WalkTo(7, 6, 0.3f, 20);
+                bot.Wait(3);
             } else if (Step() == 12) {
                 auto* lawn = OriginalAreaCleanManager::Instance()->GetArea(Area::Area1);
                 for (float z = 15.5f; z <= 24.5f && !lawn->IsClean(); z += 2) {

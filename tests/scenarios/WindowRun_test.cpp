@@ -245,3 +245,27 @@ TEST_F(WindowRun, WindowAndHeadlessRunsOfOneScriptReportAlike) {
     EXPECT_GT(windowed.value("customersEntered", 0), 0) << "the script reached the customer road";
     EXPECT_EQ(windowed.dump(1), headless.dump(1));
 }
+
+// A new save is guided: once the door has opened, the camera shows the counter's spot and the
+// tutorial's ground arrow floats over it.
+TEST_F(WindowRun, TheTutorialsGroundArrowFloatsOverTheNextSpot) {
+    fs::path shot = dir_ / "tutorial.png";
+    const std::string label = std::string(kCounter) + "/CostLabel/Visible/CostCanvas";
+    Json report = RunWindowed("tutorial", 20, "", {"TutorialAimArrow/Arrow", label}, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image) << "the screenshot is a PNG";
+    ASSERT_EQ(report["tutorial"]["step"], 3) << "waiting for the counter";
+    const Json& arrow = report["probes"]["TutorialAimArrow/Arrow"];
+    const Json& counter = report["probes"][label];
+    ASSERT_TRUE(arrow.is_array()) << "the arrow is drawn";
+    ASSERT_TRUE(counter.is_array());
+    const float x = arrow[0].get<float>(), y = arrow[1].get<float>();
+    const float labelX = (counter[0].get<float>() + counter[2].get<float>()) / 2;
+    EXPECT_NEAR(x, labelX, 60) << "above the counter's label";
+    EXPECT_LT(y, counter[1].get<float>()) << "floating over it";
+    EXPECT_GT(Count(*image, x - 3, y - 3, x + 3, y + 3,
+                    [](Rgb c) { return c.r > 120 && c.g > c.r * 3 / 10 && c.g < c.r * 4 / 5 && c.b < c.r / 3; }),
+              12)
+        << "the arrow's orange at " << x << ", " << y;
+}
