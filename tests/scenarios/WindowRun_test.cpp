@@ -203,7 +203,9 @@ TEST_F(WindowRun, TheLooksLieWhereTheCameraProjectsTheirObjects) {
 // goes through the UI pointer and opens the settings dialog.
 TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
     fs::path before = dir_ / "before.png";
-    Json first = RunWindowed("label", 6, "", {costText_, "btn_setting", "SettingPanel/Window"}, before);
+    // The open level: the first level's tutorial would hold the counter's label back until the door opens.
+    const fs::path open = Script("open", "0.0 call tutorial 0\n");
+    Json first = RunWindowed("label", 6, open.string(), {costText_, "btn_setting", "SettingPanel/Window"}, before);
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(before);
     ASSERT_TRUE(image);
@@ -220,7 +222,7 @@ TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
     // Script taps are screen points from the bottom left.
     float x = (button[0].get<float>() + button[2].get<float>()) / 2;
     float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
-    fs::path script = Script("tap", "5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    fs::path script = Script("tap", "0.0 call tutorial 0\n5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
     fs::path after = dir_ / "after.png";
     Json second = RunWindowed("settings", 6, script.string(), {"SettingPanel/Window"}, after);
     const Json& dialog = second["probes"]["SettingPanel/Window"];
