@@ -36,6 +36,7 @@
 #include "game/progression/StarSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace restaurant {
 
@@ -47,9 +48,10 @@ namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
-// Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
-// (headless runs from an empty save need it to build). "levelup N" raises the star level step by step
-// up to N (at most the last level), announcing each step as the HUD's star widget does.
+// Hooks an input script may call. "cash N" tops the wallet up to N; "levelup N" raises the star level
+// step by step up to N (at most the last level), announcing each step as the HUD's star widget does;
+// "tutorial 0" keeps the level tutorial from starting in this run (scripts written for the open level,
+// without its guidance).
 void ScriptCall(const std::string& name, double value) {
     if (name == "levelup") {
         const int last = static_cast<int>(Config::EXP().experienceData.size());
@@ -58,6 +60,10 @@ void ScriptCall(const std::string& name, double value) {
             StarSystem::SetCurLevel(level);
             StarSystem::InvokeLevelChanged();
         }
+        return;
+    }
+    if (name == "tutorial") {
+        Tutorial::SetLevelTutorialEnabled(value != 0);
         return;
     }
     if (name == "cash") {

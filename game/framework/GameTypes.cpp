@@ -25,7 +25,7 @@
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/StationsTypes.h"
 #include "game/stations/ItemType.h"
-#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/CollectPop.h"
 #include "game/ui/RewardDialogTypes.h"
 
@@ -57,6 +57,6 @@ void RegisterGameTypes() {
     ArtModelChoose::RegisterNames();
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");
     ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
-    ComponentTypes::Register<Tutorial>("Tutorial", [](engine::Fields<Tutorial>&) {});
+    RegisterTutorialTypes();
     RegisterRewardDialogTypes();
 }

@@ -17,7 +17,10 @@
 #include "game/simulation/SleepEventHandle.h"
 #include "game/framework/Managers.h"
 #include "game/framework/ResourceManager.h"
+#include "game/simulation/SpawnManager.h"
+#include "game/simulation/Player.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/PlayerGuide.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/AreaProp.h"
 #include "game/progression/BuildableObject.h"
@@ -116,7 +119,7 @@ void CustomerHelper::ChooseCustomerType(int entityId) {
             Tutorial::SetCreateTutorialOrderCustomerDone(true);
             world.GetOrAdd<Ecs::TableOrder>(entityId);
             world.GetOrAdd<Ecs::WaitOtherCustomer>(entityId);
-            if (const auto* link = world.TryGet<Ecs::Customer>(entityId)) tutorial->tutorialOrderCustomer = link->customer;
+            if (const auto* link = world.TryGet<Ecs::Customer>(entityId)) tutorial->SetTutorialOrderCustomer(link->customer.Get());
             return;
         }
     }
@@ -148,8 +151,12 @@ void CustomerHelper::DisableCustomer(int entityId, EatInSystem::Customer_EatIn* 
     if (Ecs::CustomerSleepEvent* sleep = world.TryGet<Ecs::CustomerSleepEvent>(entityId)) {
         // The wake-up marker must not ride on the pooled customer into its next life. (The sleep
         // event's count of sleepers is kept by its manager, which joins with the emergent events.)
-        if (EmergentEvent::SleepEventHandle* handle = sleep->customerSleepHandle.Get())
+        if (EmergentEvent::SleepEventHandle* handle = sleep->customerSleepHandle.Get()) {
+            auto* spawn = Project::Manager::SpawnManager::TryInstance();
+            if (::Player* player = spawn ? spawn->GetPlayer() : nullptr; player && player->playerGuide)
+                player->playerGuide->RemoveInteractionPoint(&handle->Owner());
             Managers::Resource().Destory(handle->Owner());
+        }
         sleep->customerSleepHandle.Reset();
         world.DeleteIfPresent<Ecs::CustomerSleepEvent>(entityId);
     }

@@ -1,5 +1,7 @@
 #include "game/simulation/Player.h"
 
+#include "game/tutorial/PlayerGuide.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/data/Reflection.h"
@@ -16,6 +18,7 @@
 #include "game/simulation/FoodWorld.h"
 #include "game/simulation/MoveHelper.h"
 #include "game/stations/PlayerCarrier.h"
+#include "game/tutorial/PlayerGuide.h"
 
 namespace {
 
@@ -168,6 +171,7 @@ void Player::Reflect(engine::Fields<Player>& f) {
         .Field("bikeContainer", &Player::bikeContainer)
         .Field("cutMachineParent", &Player::cutMachineParent)
         .Field("fill", &Player::fill)
+        .Field("playerGuide", &Player::playerGuide)
         .Field("moneyPoint", &Player::moneyPoint)
         .Field("diveDepth", &Player::diveDepth);
     f.Field("FrontCarrier", &Player::FrontCarrier).Field("backCarrier", &Player::backCarrier);

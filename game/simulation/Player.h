@@ -19,6 +19,9 @@ class PlayerCarrier;
 class BikeContainer;
 
 class CleaningToolSwitcher;
+namespace GameTutorial {
+class PlayerGuide;
+}
 class IClearAreaMachine;
 
 class Player : public engine::Component {
@@ -36,6 +39,8 @@ public:
     // The zone-clearing machines the player carries; the switcher on the player's own object when not set.
     engine::Ref<CleaningToolSwitcher> cleanToolSwitcher;
     engine::Ref<FillingObject> fill;
+    // The arrow that turns toward the first guide point (a sleeping customer's wake-up marker).
+    engine::Ref<GameTutorial::PlayerGuide> playerGuide;
     // Where cash flights to and from the player start or end.
     engine::Ref<engine::SceneObject> moneyPoint;
     float diveDepth = 0.5f;  // metres the body sinks in water

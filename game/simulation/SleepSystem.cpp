@@ -14,6 +14,7 @@
 #include "game/simulation/SleepEventHandle.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/MoneyBurst.h"
+#include "game/tutorial/PlayerGuide.h"
 
 namespace Project::GamePlay::Ecs {
 
@@ -34,9 +35,17 @@ constexpr float kBurstRange = 2.0f;
 bool IsFirstSleeper() { return PlayerPrefs::GetInt(kFirstSleeperKey, 1) == 1; }
 void ClearFirstSleeper() { PlayerPrefs::SetInt(kFirstSleeperKey, 0); }
 
-// The player's guide arrows join with the tutorials' guidance; until then there is nothing to point.
-void AddGuidePoint(EmergentEvent::SleepEventHandle& /*handle*/) {}
-void RemoveGuidePoint(EmergentEvent::SleepEventHandle& /*handle*/) {}
+GameTutorial::PlayerGuide* TheGuide() {
+    auto* spawn = Project::Manager::SpawnManager::TryInstance();
+    Player* player = spawn ? spawn->GetPlayer() : nullptr;
+    return player ? player->playerGuide.Get() : nullptr;
+}
+void AddGuidePoint(EmergentEvent::SleepEventHandle& handle) {
+    if (auto* guide = TheGuide()) guide->AddInteractionPoint(&handle.Owner());
+}
+void RemoveGuidePoint(EmergentEvent::SleepEventHandle& handle) {
+    if (auto* guide = TheGuide()) guide->RemoveInteractionPoint(&handle.Owner());
+}
 
 void HideBar(EmergentEvent::SleepEventHandle& handle) {
     if (FillingObject* bar = handle.fill.Get()) {

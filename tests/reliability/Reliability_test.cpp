@@ -245,12 +245,15 @@ TEST(Reliability, DamagedStoreFilesAreMovedAsideOnlyWhenCorrupt) {
          },
          "preferences.sqlite-wal.stale", "does not belong to"},
     };
+    // The first level's tutorial would top the saved wallet up to the starting cash.
+    const fs::path open = folder / "open.txt";
+    std::ofstream(open) << "0.0 call tutorial 0\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(save);
         fs::create_directories(save);
         c.damage();
-        const Outcome o = RunGame(Headless(save, 4), folder / "out.txt", 60);
+        const Outcome o = RunGame(Headless(save, 4, {"--input", open.string()}), folder / "out.txt", 60);
         EXPECT_EQ(o.exitCode, 0) << o.output;
         EXPECT_NE(o.output.find(c.message), std::string::npos) << o.output;
         EXPECT_TRUE(fs::exists(save / c.aside));

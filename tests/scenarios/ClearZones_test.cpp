@@ -22,6 +22,8 @@
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
 #include "game/progression/RVTableBuildLock.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/ui/InvestorPanel.h"
 #include "tests/support/HeadlessLevel.h"
 
 namespace {
@@ -92,6 +94,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
     }
     {
         auto runner = Start(20);
+        Tutorial::SetLevelTutorialEnabled(false);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         PlayerBot bot(*runner);
         bot.Wait(3);

@@ -23,6 +23,7 @@
 #include "game/progression/StarSystem.h"
 #include "game/services/PlayStatistics.h"
 #include "game/services/SdkClients.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -61,6 +62,8 @@ std::unique_ptr<restaurant::Runner> BootIntoFirstLevel(const std::filesystem::pa
     args.insert(args.end(), extra.begin(), extra.end());
     auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(args));
     runner->Boot();
+    // These checks look at the open level, without the first level's tutorial steering it.
+    Tutorial::SetLevelTutorialEnabled(false);
     for (int i = 0; i < 600 && SceneObject::FindObjectOfType<GameBoot::Boot>(); ++i) runner->Step();
     EXPECT_EQ(SceneObject::FindObjectOfType<GameBoot::Boot>(), nullptr) << "start-up finished";
     return runner;
@@ -88,7 +91,7 @@ TEST(RepeatableRuns, FiveRunsFromOneSaveGiveTheSameReport) {
         ASSERT_EQ(maker.Run(), 0);
     }
     // Back to the counter to take the customers' cash.
-    std::ofstream(dir / "cash.txt") << "8.0 move 0 1\n11.333 release\n";
+    std::ofstream(dir / "cash.txt") << "0.0 call tutorial 0\n8.0 move 0 1\n11.333 release\n";
     std::string first;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "copy" + std::to_string(i);

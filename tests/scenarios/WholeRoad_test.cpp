@@ -20,6 +20,7 @@
 #include "game/simulation/RoadStats.h"
 #include "game/stations/Counter_Marvok.h"
 #include "game/ui/NewLevelPanel.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -152,6 +153,8 @@ TEST_F(WholeRoad, TheScriptRunsTheWholeRoadForTenMinutes) {
 TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
     constexpr double Hour = 3600;
     auto runner = Start(Hour + 20, {"--frame-time", "0.05"});
+    // The bot keeps its own books and order; the first level's tutorial would throw its starting cash.
+    Tutorial::SetLevelTutorialEnabled(false);
     ASSERT_TRUE(RunUntil(*runner, 9, LevelStarted));
     CurrencyDataModel& wallet = Data::Currency();
     wallet.AddCash(StartingCash, "Money_Gain", "StartingCash");

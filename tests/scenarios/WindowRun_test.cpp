@@ -204,7 +204,9 @@ TEST_F(WindowRun, TheLooksLieWhereTheCameraProjectsTheirObjects) {
 // goes through the UI pointer and opens the settings dialog.
 TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
     fs::path before = dir_ / "before.png";
-    Json first = RunWindowed("label", 6, "", {costText_, "btn_setting", "SettingPanel/Window"}, before);
+    // The open level: the first level's tutorial would hold the counter's label back until the door opens.
+    const fs::path open = Script("open", "0.0 call tutorial 0\n");
+    Json first = RunWindowed("label", 6, open.string(), {costText_, "btn_setting", "SettingPanel/Window"}, before);
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(before);
     ASSERT_TRUE(image);
@@ -221,7 +223,7 @@ TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
     // Script taps are screen points from the bottom left.
     float x = (button[0].get<float>() + button[2].get<float>()) / 2;
     float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
-    fs::path script = Script("tap", "5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    fs::path script = Script("tap", "0.0 call tutorial 0\n5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
     fs::path after = dir_ / "after.png";
     Json second = RunWindowed("settings", 6, script.string(), {"SettingPanel/Window"}, after);
     const Json& dialog = second["probes"]["SettingPanel/Window"];
@@ -300,4 +302,28 @@ TEST_F(WindowRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
     Json claimed = RunWindowed("levelup-claim", 12.5, Script("levelup-claim", claim).string(), {"NewLevelPanel/Panel"}, {});
     EXPECT_TRUE(claimed["probes"]["NewLevelPanel/Panel"].is_null()) << "the claim closed the dialog";
     EXPECT_GT(claimed["player"]["position"]["z"].get<float>(), heldZ + 3.0f) << "the player walks once it is closed";
+}
+
+// A new save is guided: once the door has opened, the camera shows the counter's spot and the
+// tutorial's ground arrow floats over it.
+TEST_F(WindowRun, TheTutorialsGroundArrowFloatsOverTheNextSpot) {
+    fs::path shot = dir_ / "tutorial.png";
+    const std::string label = std::string(kCounter) + "/CostLabel/Visible/CostCanvas";
+    Json report = RunWindowed("tutorial", 20, "", {"TutorialAimArrow/Arrow", label}, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image) << "the screenshot is a PNG";
+    ASSERT_EQ(report["tutorial"]["step"], 3) << "waiting for the counter";
+    const Json& arrow = report["probes"]["TutorialAimArrow/Arrow"];
+    const Json& counter = report["probes"][label];
+    ASSERT_TRUE(arrow.is_array()) << "the arrow is drawn";
+    ASSERT_TRUE(counter.is_array());
+    const float x = arrow[0].get<float>(), y = arrow[1].get<float>();
+    const float labelX = (counter[0].get<float>() + counter[2].get<float>()) / 2;
+    EXPECT_NEAR(x, labelX, 60) << "above the counter's label";
+    EXPECT_LT(y, counter[1].get<float>()) << "floating over it";
+    EXPECT_GT(Count(*image, x - 3, y - 3, x + 3, y + 3,
+                    [](Rgb c) { return c.r > 120 && c.g > c.r * 3 / 10 && c.g < c.r * 4 / 5 && c.b < c.r / 3; }),
+              12)
+        << "the arrow's orange at " << x << ", " << y;
 }
