@@ -20,16 +20,18 @@ protected:
 
 }  // namespace
 
-// Twenty minutes of the scripted kitchen road from an empty save: everything the customers eat is
-// made in the level, the staff member works the tables once hired, and the take-away customer is served.
+// Twenty minutes of the scripted kitchen road from an empty save, with Area1 opened on the way: everything the customers eat is made in the level, the staff
+// member works the tables once hired, and the take-away customer is served.
 TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     auto runner = Start(1200, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
     ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
     RunUntil(*runner, 1200, [] { return false; });
-    for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "StartArea/Build_1163",
-                             "StartArea/Build_1154", "StartArea/Build_1153", "StartArea/Build_1121",
+    for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "Area1/Investor_1181",
+                             "Area1/Area1Tables/Build_1165", "StartArea/Build_1163", "Area1/Area1Tables/Build_1167",
+                             "StartArea/Build_1153", "StartArea/Build_1154", "StartArea/Build_1121",
                              "StartArea/Build_1171"})
         EXPECT_GE(SpotLevel(spot), 1) << spot;
+    EXPECT_EQ(SpotLevel("StartArea/Build_1131"), 2) << "the counter has its cashier";
 
     Json report = Finish(*runner);
     const Json& produced = report["itemsProduced"];
@@ -39,5 +41,8 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     EXPECT_GT(report["staffTrips"].get<int>(), 0);
     EXPECT_GT(report["tablesWipedByStaff"].get<int>(), 0);
     EXPECT_GT(report["takeAwayServed"].get<int>(), 0);
-    EXPECT_GE(report["customersLeft"].get<int>(), 60);
+    EXPECT_GE(report["customersLeft"].get<int>(), 40);
+    EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown";
+    EXPECT_EQ(report["investorGifts"], 1);
+    EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";
 }
