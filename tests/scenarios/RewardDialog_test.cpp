@@ -31,7 +31,7 @@ protected:
 // A level-up opens the new-level dialog, which holds the player while the joystick is pushed; the
 // claim pays the level's cash, closes it and lets the player walk.
 TEST_F(RewardDialogRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsClicked) {
-    auto script = Script("8 call levelup 2\n9 move 0 1\n12 click btn_Get\n14 release\n");
+    auto script = Script("0 call tutorial 0\n8 call levelup 2\n9 move 0 1\n12 click btn_Get\n14 release\n");
     auto runner = Start(15, {"--input", script.string()});
     RunFor(*runner, 8.5);
     ASSERT_TRUE(LevelStarted());

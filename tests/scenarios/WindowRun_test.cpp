@@ -279,7 +279,7 @@ TEST_F(WindowRun, TheCashCellShowsTheWalletAfterTheBuildCounterScript) {
 // A level-up opens the new-level dialog with its pop: while it is open the held joystick moves nobody,
 // and a tap on its claim button closes it and lets the player walk.
 TEST_F(WindowRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
-    const std::string opening = "6 call levelup 2\n7 move 0 1\n";
+    const std::string opening = "0 call tutorial 0\n6 call levelup 2\n7 move 0 1\n";
     fs::path shot = dir_ / "levelup.png";
     Json open = RunWindowed("levelup-open", 9.5, Script("levelup-open", opening).string(),
                             {"NewLevelPanel/Panel", "NewLevelPanel/Panel/btn_Get"}, shot);

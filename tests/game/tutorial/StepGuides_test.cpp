@@ -60,6 +60,10 @@ protected:
         app.Tick(0.02f);
 
         engine::SceneObject& hud = Find(*root, "MainPanel");
+        // The guide looks the button up by name: the test's own button, at a known place, stands in
+        // for the HUD's.
+        for (engine::SceneObject* o : hud.Descendants(true))
+            if (o->Name() == "Btn_UpgradeUI") o->SetName("Btn_UpgradeUI (shipped)");
         button = &engine::SceneObject::Create("Btn_UpgradeUI", &hud);
         auto& rect = button->AddComponent<engine::RectTransform>();
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
