@@ -41,7 +41,9 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     EXPECT_GT(report["staffTrips"].get<int>(), 0);
     EXPECT_GT(report["tablesWipedByStaff"].get<int>(), 0);
     EXPECT_GT(report["takeAwayServed"].get<int>(), 0);
-    EXPECT_GE(report["customersLeft"].get<int>(), 40);
+    // The floor grass and the level-up and take-away dialogs cost the road seats and time: a steady
+    // stream of customers still goes through.
+    EXPECT_GE(report["customersLeft"].get<int>(), 30);
     EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown";
     EXPECT_EQ(report["investorGifts"], 1);
     EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";

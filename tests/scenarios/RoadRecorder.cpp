@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/Joystick.h"
 #include "engine/render/UiPointer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIScreen.h"
 #include "game/areaclean/IOriginalCleanArea.h"
@@ -33,7 +34,10 @@
 #include "game/simulation/Player.h"
 #include "game/simulation/TakeOutCustomer.h"
 #include "game/stations/PlayerCarrier.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/ui/InvestorPanel.h"
+#include "game/ui/NewLevelPanel.h"
+#include "game/ui/TakeOutPanel.h"
 
 using namespace engine;
 
@@ -84,6 +88,11 @@ public:
         char text[32];
         std::snprintf(text, sizeof text, "%g", value);
         out_ << Stamp() << " call cash " << text << "\n";
+    }
+    // A press of the active, interactable button of that name, as the runner's "click" delivers it.
+    void Click(const std::string& name) {
+        out_ << Stamp() << " click " << name << "\n";
+        pending_.push_back([this, name] { runner_.App().GetOrAddService<EventSystem>().ClickButtonNamed(name); });
     }
     // A tap at a point in pixels from the bottom left, through the UI as the runner delivers it.
     void Tap(float x, float y) {
@@ -183,6 +192,25 @@ bool PressInvestorButton(Recorder& r) {
     return false;
 }
 
+// Claims a shown level-up dialog, and the take-away dialog once its order is complete, as a player
+// would; at most one press a quarter second, so a press lands before the next is made.
+void ClaimDialogs(Recorder& r) {
+    static double last = -1;
+    if (r.Now() - last < 0.25) return;
+    for (NewLevelPanel* panel : SceneObject::FindObjectsOfType<NewLevelPanel>()) {
+        if (!panel->IsShow()) continue;
+        r.Click("btn_Get");
+        last = r.Now();
+        return;
+    }
+    for (TakeOutPanel* panel : SceneObject::FindObjectsOfType<TakeOutPanel>()) {
+        if (!panel->IsShow() || !panel->generalGet_Btn || !panel->generalGet_Btn->Owner().ActiveInHierarchy()) continue;
+        r.Click("generalGet_Btn");
+        last = r.Now();
+        return;
+    }
+}
+
 bool GrassNeedsCutting() {
     const InLoopGrassManager* grass = InLoopGrassManager::Instance();
     return grass && grass->grassNeedCut;
@@ -212,6 +240,7 @@ int main(int argc, char** argv) {
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();
+    Tutorial::SetLevelTutorialEnabled(false);
     Recorder r(runner, out, 1.0f / 60.0f);
     while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
     }
@@ -225,7 +254,12 @@ int main(int argc, char** argv) {
     r.Comment("investor (his dialog tapped through) and its lawn mown by walking; tables 1165 and 1167 (a");
     r.Comment("video); the cleaner home and the take-away table. Raw goods go by hand from the machine to the");
     r.Comment("kitchen and food to the tables; floor grass is mown with the hand mower whenever it refuses seats.");
-    r.onStep = [&r] { PressInvestorButton(r); };
+    r.Comment("The level's tutorial is off: the road builds in its own order.");
+    out << "0.0 call tutorial 0\n";
+    r.onStep = [&r] {
+        PressInvestorButton(r);
+        ClaimDialogs(r);
+    };
     r.Wait(std::max(0.0, 8.0 - r.GameTime()));
     r.Comment("the starting cash builds the counter and the first table");
     r.CallCash(120);
