@@ -29,6 +29,9 @@
 #include "game/framework/BootFlow.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/LevelLoading.h"
+#include "game/progression/RestaurantManager.h"
+#include "game/progression/StarSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
 
@@ -43,7 +46,8 @@ volatile std::sig_atomic_t g_stopSignal = 0;
 extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 
 // Hooks an input script may call. "cash N" tops the wallet up to N, as a new player's starting cash
-// (headless runs from an empty save need it to build).
+// (headless runs from an empty save need it to build); "stars N" adds N stars in the current
+// restaurant; "restaurant N" travels to restaurant N when it is unlocked.
 void ScriptCall(const std::string& name, double value) {
     if (name == "cash") {
         CurrencyDataModel& wallet = Data::Currency();
@@ -51,6 +55,30 @@ void ScriptCall(const std::string& name, double value) {
             wallet.AddCash(value - wallet.Cash(), "Money_Gain", "StartingCash");
             wallet.Save();
         }
+        return;
+    }
+    if (name == "stars") {
+        // The debug cheat: stars earned in the current restaurant, as building would award them.
+        if (!(value >= 1 && value <= 1000)) {
+            Log::Warning("input script: 'call stars' takes 1 to 1000 stars");
+            return;
+        }
+        StarSystem::AddStar(static_cast<int>(value));
+        return;
+    }
+    if (name == "restaurant") {
+        // The world map's travel: only to a restaurant its unlock rule has opened.
+        if (!(value >= 1 && value <= 10)) {
+            Log::Warning("input script: 'call restaurant' takes a restaurant from 1 to 10");
+            return;
+        }
+        const int number = static_cast<int>(value);
+        const auto restaurant = static_cast<RestaurantSystem::Restaurant>(number);
+        if (!RestaurantSystem::RestaurantManager::GetRestaurantData(restaurant).isUnlock) {
+            Log::Warning("input script: restaurant " + std::to_string(number) + " is locked");
+            return;
+        }
+        if (auto* loader = LevelLoading::Instance()) loader->StartLoadLevel(restaurant);
         return;
     }
     Log::Warning("input script: no hook named '" + name + "'");
@@ -129,7 +157,7 @@ Runner::~Runner() {
 std::string Runner::FirstScene() const {
     if (!options_.firstScene.empty()) return options_.firstScene;
     auto& resources = Resources::Current();
-    std::filesystem::path list = resources.DataRoot() / "Scenes" / "SceneList.json";
+    std::filesystem::path list = resources.SceneFile("SceneList");
     std::string why;
     std::optional<std::string> text = FileText::Read(list, why, 1u << 20);
     if (!text) throw std::runtime_error("cannot read " + list.string() + ": " + why);
@@ -157,7 +185,8 @@ void Runner::Boot() {
     Random::Current().Seed(options_.seed ? *options_.seed : std::random_device{}());
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
-    if (frontend_) frontend_->Attach(app, Resources::Current().DataRoot() / "Resources");
+    // Images and fonts come from the bottom data folder; overlays change data, not pictures.
+    if (frontend_) frontend_->Attach(app, Resources::Current().Layers().back() / "Resources");
 
     auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
     // Playing on from an empty store would show a new game in place of the player's save.

@@ -56,6 +56,8 @@ void BuildableObject::OnEnable() {
         costLabel->onCostLabelShow.Add(this, [this](bool shown) { OnCostLabelShow(shown); });
     }
     StarSystem::onStarChanged().Add(this, [this](int amount) { OnStarChanged(amount); });
+    // A spot hidden while the stars changed (an area's tables behind its zone) missed the change.
+    if (buildConfig_ && !inert_ && costLabel) costLabel->SetActive(CheckCondition());
 }
 
 void BuildableObject::OnDisable() {
