@@ -33,6 +33,8 @@
 #include "game/config/ExperienceConfig.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/LevelLoading.h"
+#include "game/progression/RestaurantManager.h"
 #include "game/progression/StarSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/services/SdkClients.h"
@@ -51,7 +53,8 @@ extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
 // Hooks an input script may call. "cash N" tops the wallet up to N; "levelup N" raises the star level
 // step by step up to N (at most the last level), announcing each step as the HUD's star widget does;
 // "tutorial 0" keeps the level tutorial from starting in this run (scripts written for the open level,
-// without its guidance).
+// without its guidance); "stars N" adds N stars in the current restaurant; "restaurant N" travels to
+// restaurant N when it is unlocked.
 void ScriptCall(const std::string& name, double value) {
     if (name == "levelup") {
         const int last = static_cast<int>(Config::EXP().experienceData.size());
@@ -72,6 +75,30 @@ void ScriptCall(const std::string& name, double value) {
             wallet.AddCash(value - wallet.Cash(), "Money_Gain", "StartingCash");
             wallet.Save();
         }
+        return;
+    }
+    if (name == "stars") {
+        // The debug cheat: stars earned in the current restaurant, as building would award them.
+        if (!(value >= 1 && value <= 1000)) {
+            Log::Warning("input script: 'call stars' takes 1 to 1000 stars");
+            return;
+        }
+        StarSystem::AddStar(static_cast<int>(value));
+        return;
+    }
+    if (name == "restaurant") {
+        // The world map's travel: only to a restaurant its unlock rule has opened.
+        if (!(value >= 1 && value <= 10)) {
+            Log::Warning("input script: 'call restaurant' takes a restaurant from 1 to 10");
+            return;
+        }
+        const int number = static_cast<int>(value);
+        const auto restaurant = static_cast<RestaurantSystem::Restaurant>(number);
+        if (!RestaurantSystem::RestaurantManager::GetRestaurantData(restaurant).isUnlock) {
+            Log::Warning("input script: restaurant " + std::to_string(number) + " is locked");
+            return;
+        }
+        if (auto* loader = LevelLoading::Instance()) loader->StartLoadLevel(restaurant);
         return;
     }
     Log::Warning("input script: no hook named '" + name + "'");
@@ -150,7 +177,7 @@ Runner::~Runner() {
 std::string Runner::FirstScene() const {
     if (!options_.firstScene.empty()) return options_.firstScene;
     auto& resources = Resources::Current();
-    std::filesystem::path list = resources.DataRoot() / "Scenes" / "SceneList.json";
+    std::filesystem::path list = resources.SceneFile("SceneList");
     std::string why;
     std::optional<std::string> text = FileText::Read(list, why, 1u << 20);
     if (!text) throw std::runtime_error("cannot read " + list.string() + ": " + why);
@@ -181,7 +208,8 @@ void Runner::Boot() {
     Random::Current().Seed(options_.seed ? *options_.seed : std::random_device{}());
     app.SetService(std::make_shared<Resources>(options_.dataRoot ? *options_.dataRoot : Resources::DefaultDataRoot()));
     Resources::InstallSceneBuilder(app);
-    if (frontend_) frontend_->Attach(app, Resources::Current().DataRoot() / "Resources");
+    // Images and fonts come from the bottom data folder; overlays change data, not pictures.
+    if (frontend_) frontend_->Attach(app, Resources::Current().Layers().back() / "Resources");
 
     auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
     // Playing on from an empty store would show a new game in place of the player's save.

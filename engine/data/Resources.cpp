@@ -63,7 +63,23 @@ const Json& Children(const Json& j, ReadContext& ctx) {
 
 }  // namespace
 
-Resources::Resources(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {}
+Resources::Resources(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {
+    layers_.push_back(dataRoot_);
+    // A chain longer than this is a loop of overlays naming each other.
+    constexpr size_t kMaxLayers = 8;
+    for (;;) {
+        const std::filesystem::path overlay = layers_.back() / "Overlay.json";
+        if (!std::filesystem::exists(overlay)) break;
+        auto text = ReadFile(overlay);
+        Json doc = ParseDocument(text ? *text : std::string(), overlay.string());
+        if (!doc.is_object() || !doc.contains("base") || !doc["base"].is_string() || doc["base"].get<std::string>().empty())
+            throw DataError(overlay.string() + ": field 'base': expected the path of the data folder below this one");
+        if (layers_.size() >= kMaxLayers)
+            throw DataError(overlay.string() + ": field 'base': more than " + std::to_string(kMaxLayers) +
+                            " data folders lie over each other");
+        layers_.push_back((layers_.back() / doc["base"].get<std::string>()).lexically_normal());
+    }
+}
 
 std::filesystem::path Resources::DefaultDataRoot() {
     if (const char* env = std::getenv("RESTAURANT_DATA_DIR"); env && *env) return env;
@@ -81,12 +97,19 @@ void Resources::InstallSceneBuilder(Application& app) {
     app.Scenes().SetBuilder([](Scene& scene) { Resources::Current().BuildScene(scene); });
 }
 
+std::filesystem::path Resources::LayeredFile(const std::filesystem::path& relative) const {
+    if (layers_.size() > 1)
+        for (const auto& layer : layers_)
+            if (std::filesystem::exists(layer / relative)) return layer / relative;
+    return layers_.front() / relative;
+}
+
 std::filesystem::path Resources::ResourceFile(const std::string& path) const {
-    return dataRoot_ / "Resources" / (path + ".json");
+    return LayeredFile(std::filesystem::path("Resources") / (path + ".json"));
 }
 
 std::filesystem::path Resources::SceneFile(const std::string& name) const {
-    return dataRoot_ / "Scenes" / (name + ".json");
+    return LayeredFile(std::filesystem::path("Scenes") / (name + ".json"));
 }
 
 bool Resources::Exists(const std::string& path) const {

@@ -16,11 +16,16 @@
 // ("." is the root itself); references elsewhere in a scene start at a root object's name
 // ("UIRoot/Canvas/Normal"). null or "" is no reference.
 // A scene file: { "objects": [ ...objects... ] }.
+//
+// A data folder may lay itself over another: its "Overlay.json", { "base": "../data" } (relative to
+// the folder), makes every resource and scene file it does not hold come from the base folder, which
+// may itself be an overlay. A game variant ships only the files that differ.
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/data/Json.h"
 #include "engine/data/ReadContext.h"
@@ -53,6 +58,8 @@ public:
     static void InstallSceneBuilder(Application& app);
 
     const std::filesystem::path& DataRoot() const { return dataRoot_; }
+    // The data folder and the folders below it, top first; files come from the first that holds them.
+    const std::vector<std::filesystem::path>& Layers() const { return layers_; }
     std::filesystem::path ResourceFile(const std::string& path) const;
     std::filesystem::path SceneFile(const std::string& name) const;
     bool Exists(const std::string& path) const;
@@ -99,7 +106,11 @@ private:
     void AddComponents(const Json& list, SceneObject& o, ReadContext& ctx);
     void ApplyOverrides(const Json& overrides, SceneObject& root, ReadContext& ctx);
 
+    // The file `relative` in the first layer holding it, else in the top layer (named by errors).
+    std::filesystem::path LayeredFile(const std::filesystem::path& relative) const;
+
     std::filesystem::path dataRoot_;
+    std::vector<std::filesystem::path> layers_;
     std::unordered_map<std::string, std::shared_ptr<const Json>> json_;
     std::unordered_map<std::string, std::shared_ptr<const Template>> templates_;
     std::unordered_map<std::string, std::shared_ptr<const void>> assets_;

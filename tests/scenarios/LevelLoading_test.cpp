@@ -85,7 +85,7 @@ TEST_F(LevelLoadingTest, AnotherRestaurantLoadsThroughTheTransitionSceneInOrder)
     EXPECT_EQ(loader.State(), LoadState::Null);
     EXPECT_FALSE(Managers::UI().LoadingPanel()->IsShow()) << "hidden half a second after the load, then faded";
     ASSERT_NE(SceneVariables::Instance(), nullptr);
-    EXPECT_EQ(SceneVariables::Instance()->AreaPropDic().size(), 3u);
+    EXPECT_EQ(SceneVariables::Instance()->AreaPropDic().size(), 2u) << "the dining room and the garden";
     EXPECT_NE(Managers::CameraController(), nullptr) << "focus shots run on the level's camera controller";
 }
 

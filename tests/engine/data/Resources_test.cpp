@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -146,6 +151,46 @@ TEST_F(ResourcesTest, PathsOutsideTheDataFolderAreRefused) {
         EXPECT_NE(std::string(e.what()).find("../Scenes/BadRef"), std::string::npos) << e.what();
     }
     Log::RemoveSink(log);
+}
+
+// A variant folder holds only what differs; every other file comes from the folder it lies over.
+TEST(ResourceLayers, AnOverlayFolderFallsBackToItsBaseFileByFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("restaurant-layers-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const fs::path& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    };
+    write("base/Resources/Configs/Game.json", R"({ "kind": "Grass" })");
+    write("base/Resources/Configs/Only.json", R"({ "kind": "Base" })");
+    write("base/Scenes/LEVEL_1.json", R"({ "objects": [] })");
+    write("variant/Overlay.json", R"({ "base": "../base" })");
+    write("variant/Resources/Configs/Game.json", R"({ "kind": "Hotel" })");
+    write("variant/Scenes/LEVEL_1.json", R"({ "objects": [ { "name": "Lobby" } ] })");
+    write("loop/Overlay.json", R"({ "base": "../loop" })");
+    write("broken/Overlay.json", R"({ "over": "../base" })");
+    {
+        Application app;
+        Resources layered(root / "variant");
+        ASSERT_EQ(layered.Layers().size(), 2u);
+        EXPECT_EQ((*layered.TryLoadJson("Configs/Game"))["kind"], "Hotel") << "the overlay's file wins";
+        EXPECT_EQ((*layered.TryLoadJson("Configs/Only"))["kind"], "Base") << "a file it lacks comes from below";
+        EXPECT_EQ(layered.SceneFile("LEVEL_1"), root / "variant/Scenes/LEVEL_1.json");
+        EXPECT_FALSE(layered.Exists("Configs/Missing"));
+        EXPECT_EQ(layered.ResourceFile("Configs/Missing"), root / "variant/Resources/Configs/Missing.json")
+            << "a missing file is named in the top folder";
+    }
+    for (const char* bad : {"loop", "broken"}) {
+        try {
+            Resources r(root / bad);
+            ADD_FAILURE() << bad << " loads";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("Overlay.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("base"), std::string::npos) << e.what();
+        }
+    }
+    fs::remove_all(root);
 }
 
 TEST(ParseDocument, RefusesDeepOrBrokenDocumentsNamingTheFileButNotTheText) {

@@ -126,6 +126,21 @@ TEST_F(ProgressionTest, AfterTheLastStepTheLabelNeverShowsAgain) {
     EXPECT_EQ(spot.GetStar(1), 0);
 }
 
+TEST_F(ProgressionTest, ASpotShownAgainShowsTheLabelTheStarsEarnedMeanwhileAllow) {
+    engine::SceneObject& area = engine::SceneObject::Create("AreaTables", props);
+    BuildableObject& spot = MakeSpotUnder(area, 2);
+    StartLevel();
+    EXPECT_FALSE(spot.costLabel->IsActive) << "spot 2 needs a star";
+    area.SetActive(false);
+    StarSystem::AddStar(1);
+    area.SetActive(true);
+    EXPECT_TRUE(spot.costLabel->IsActive);
+    area.SetActive(false);
+    StarSystem::SetStarCount(0);
+    area.SetActive(true);
+    EXPECT_FALSE(spot.costLabel->IsActive);
+}
+
 TEST_F(ProgressionTest, TheFirstLoadWritesTheRecordAndAReloadRestoresLevelAndRemainingCost) {
     BuildableObject& spot = MakeSpot(1);
     auto& owner = spot.Owner().GetComponent<RecordingBuildable>();
