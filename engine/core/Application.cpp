@@ -49,13 +49,15 @@ Application& Application::Current() {
 bool Application::HasCurrent() { return current != nullptr; }
 
 int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    std::shared_ptr<const std::function<void()>> fn;
+    if (hook) fn = std::make_shared<const std::function<void()>>(std::move(hook));
+    hooks_.push_back({nextHookId_, phase, std::move(fn)});
     return nextHookId_++;
 }
 
 void Application::RemoveFrameHook(int id) {
     for (auto& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
+        if (h.id == id) h.fn.reset();
 }
 
 int Application::AddPauseListener(std::function<void(bool)> listener) {
@@ -73,8 +75,9 @@ void Application::RunHooks(FramePhase phase) {
     size_t n = hooks_.size();
     for (size_t i = 0; i < n; ++i) {
         if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-        auto fn = hooks_[i].fn;
-        Guarded("frame hook", fn);
+        // Held while it runs: the hook may remove itself.
+        std::shared_ptr<const std::function<void()>> fn = hooks_[i].fn;
+        Guarded("frame hook", *fn);
     }
 }
 

@@ -120,7 +120,7 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared, so a pass holds it without copying it
     };
     std::vector<Hook> hooks_;
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;

@@ -36,9 +36,12 @@ public:
     virtual void LateUpdate() { lacksLoopHooks_ |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    // Likewise, trigger messages skip a component whose hook has been found to be the default.
+    virtual void OnTriggerEnter(Collider&) { lacksTriggerHooks_ |= 1u << 0; }
+    virtual void OnTriggerStay(Collider&) { lacksTriggerHooks_ |= 1u << 1; }
+    virtual void OnTriggerExit(Collider&) { lacksTriggerHooks_ |= 1u << 2; }
+    // Whether the trigger hook (0 enter, 1 stay, 2 exit) may do something: false once its default ran.
+    bool MayHaveTriggerHook(int hook) const { return (lacksTriggerHooks_ & (1u << hook)) == 0; }
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
@@ -73,6 +76,7 @@ private:
     // Places in the application's FixedUpdate, Update and LateUpdate lists; -1 when absent.
     int loopSlots_[3] = {-1, -1, -1};
     unsigned lacksLoopHooks_ = 0;  // bit per list: the hook is the default one
+    unsigned lacksTriggerHooks_ = 0;  // bit per trigger hook, as above
 };
 
 }  // namespace engine

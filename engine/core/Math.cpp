@@ -53,6 +53,24 @@ Vec3 Quat::EulerAngles() const {
     return {math::Repeat360(ex * kRad2Deg), math::Repeat360(ey * kRad2Deg), math::Repeat360(ez * kRad2Deg)};
 }
 
+float Quat::EulerYaw() const {
+    // The same steps as EulerAngles for its y.
+    Quat q = Normalized();
+    float m12 = 2 * (q.y * q.z - q.w * q.x);
+    float sx = std::clamp(-m12, -1.0f, 1.0f);
+    float ey;
+    if (std::fabs(sx) < 0.99999f) {
+        float m02 = 2 * (q.x * q.z + q.w * q.y);
+        float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+        ey = std::atan2(m02, m22);
+    } else {
+        float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
+        float m20 = 2 * (q.x * q.z - q.w * q.y);
+        ey = std::atan2(-m20, m00);
+    }
+    return math::Repeat360(ey * kRad2Deg);
+}
+
 float Quat::Angle(Quat a, Quat b) {
     float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
     return 2.0f * std::acos(std::min(d, 1.0f)) * kRad2Deg;

@@ -108,6 +108,8 @@ struct Quat {
     }
     // Euler angles in degrees, each in [0, 360).
     Vec3 EulerAngles() const;
+    // EulerAngles().y alone, bit for bit, without the other two angles' trigonometry.
+    float EulerYaw() const;
     static float Angle(Quat a, Quat b);
     static Quat Slerp(Quat a, Quat b, float t);
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ public:
     template <class T>
     T* TryGetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -85,7 +86,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // This object first, then its descendants in order.
@@ -131,7 +132,7 @@ public:
     static T* FindObjectOfType(bool includeInactive = false) {
         for (SceneObject* o : AllObjects(includeInactive))
             for (auto& c : o->components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled_))
+                if (auto* t = ComponentCast<T>(c.get()); t && (includeInactive || c->enabled_))
                     return t;
         return nullptr;
     }
@@ -140,7 +141,7 @@ public:
         std::vector<T*> out;
         for (SceneObject* o : AllObjects(includeInactive))
             for (auto& c : o->components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && (includeInactive || c->enabled_))
+                if (auto* t = ComponentCast<T>(c.get()); t && (includeInactive || c->enabled_))
                     out.push_back(t);
         return out;
     }

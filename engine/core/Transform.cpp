@@ -35,6 +35,7 @@ void Transform::Recompose() const {
         world_.rotation = (p.rotation * localRotation_).Normalized();
         world_.scale = Vec3::Scale(p.scale, localScale_);
     }
+    ++worldVersion_;
     worldStale_ = false;
 }
 

@@ -3,6 +3,8 @@
 // are composed from the parent chain (no shear: world scale is the product of the scales) and cached:
 // any local change or reparenting marks the transform and its descendants stale, and the next read
 // recomposes only the stale part of the chain.
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -17,26 +19,25 @@ public:
 
     SceneObject& Owner() const { return owner_; }
 
+    // A write of the value already held (bit for bit: -0 and 0 differ) changes nothing, so it leaves
+    // the cached world values and everything kept beside their version alone: a body at rest is
+    // placed again every step.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         Invalidate();
     }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) {
-        localRotation_ = q.Normalized();
-        Invalidate();
-    }
+    void SetLocalRotation(Quat q) { SetNormalizedLocalRotation(q.Normalized()); }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         Invalidate();
     }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) {
-        localRotation_ = Quat::Euler(e);
-        Invalidate();
-    }
+    void SetLocalEulerAngles(Vec3 e) { SetNormalizedLocalRotation(Quat::Euler(e)); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);
@@ -74,6 +75,12 @@ public:
         if (worldStale_) Recompose();
         return world_;
     }
+    // Changes whenever the world values are recomposed (never repeats), so a value derived from them
+    // can be kept beside the version it was derived at.
+    uint64_t WorldVersion() const {
+        if (worldStale_) Recompose();
+        return worldVersion_;
+    }
 
 private:
     friend class SceneObject;
@@ -84,12 +91,23 @@ private:
     }
     void InvalidateSubtree();
     void Recompose() const;
+    void SetNormalizedLocalRotation(Quat q) {
+        if (SameBits(q, localRotation_)) return;
+        localRotation_ = q;
+        Invalidate();
+    }
+    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    static bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+    static bool SameBits(Quat a, Quat b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+    }
 
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     mutable World world_{};
+    mutable uint64_t worldVersion_ = 0;
     mutable bool worldStale_ = true;
 };
 

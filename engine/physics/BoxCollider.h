@@ -8,7 +8,10 @@ class BoxCollider : public Collider {
 public:
     // Full edge lengths in the object's local units.
     Vec3 Size() const { return size_; }
-    void SetSize(Vec3 size) { size_ = size; }
+    void SetSize(Vec3 size) {
+        size_ = size;
+        ShapeEdited();
+    }
 
     void BuildShape(detail::Shape& out) const override;
 

@@ -8,9 +8,15 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeEdited();
+    }
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeEdited();
+    }
 
     void BuildShape(detail::Shape& out) const override;
 

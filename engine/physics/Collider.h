@@ -33,7 +33,10 @@ public:
 
     // Offset of the volume from the object's origin, in the object's local space.
     Vec3 Center() const { return center_; }
-    void SetCenter(Vec3 center) { center_ = center; }
+    void SetCenter(Vec3 center) {
+        center_ = center;
+        ShapeEdited();
+    }
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger) { isTrigger_ = trigger; }
     const TriggerFilter& Filter() const { return filter_; }
@@ -45,10 +48,16 @@ public:
     // Part of the world (live) right now.
     bool InWorld() const { return world_ != nullptr; }
 
+    // Builds the world-space volume from the transform's world values and the collider's own
+    // settings; every setter of those settings calls ShapeEdited, so a built shape can be reused.
     virtual void BuildShape(detail::Shape& out) const = 0;
+
+protected:
+    void ShapeEdited() { ++shapeEdits_; }
 
 private:
     friend class PhysicsWorld;
+    uint32_t shapeEdits_ = 0;
     Vec3 center_{};
     bool isTrigger_ = false;
     TriggerFilter filter_;

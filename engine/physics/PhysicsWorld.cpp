@@ -26,21 +26,28 @@ const char* HookName(TriggerHook hook) {
 }
 
 // Sends to every live component of `self`'s object; hooks may add or remove components meanwhile.
+// Components known to lack the hook are left out: their default does nothing.
 void Send(TriggerHook hook, Collider& self, Collider& other) {
     SceneObject& owner = self.Owner();
+    const int bit = static_cast<int>(hook);
+    const size_t count = owner.ComponentCount();
+    size_t listening = 0;
+    for (size_t i = 0; i < count; ++i) listening += owner.ComponentAt(i).MayHaveTriggerHook(bit) ? 1 : 0;
+    if (listening == 0) return;
     // Most objects have a handful of components: keep their handles on the stack.
     constexpr size_t kInline = 8;
-    const size_t count = owner.ComponentCount();
     Ref<Component> inlineRefs[kInline];
     std::vector<Ref<Component>> heapRefs;
     Ref<Component>* components = inlineRefs;
-    if (count > kInline) {
-        heapRefs.resize(count);
+    if (listening > kInline) {
+        heapRefs.resize(listening);
         components = heapRefs.data();
     }
-    for (size_t i = 0; i < count; ++i) components[i].Reset(&owner.ComponentAt(i));
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (Component& c = owner.ComponentAt(i); c.MayHaveTriggerHook(bit)) components[n++].Reset(&c);
     Ref<Collider> otherRef(&other);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Component* c = components[i].Get();
         if (!c || !c->IsActiveAndEnabled() || !otherRef) continue;
         try {
@@ -70,21 +77,46 @@ bool StillActive(const SceneObject& o) {
 }  // namespace
 
 struct PhysicsWorld::Scratch {
-    struct Entry {
-        Collider* collider;
+    // A collider's shape as last built, with what it was built from: reused while the transform's
+    // world version and the collider's settings are unchanged, so an unmoved volume costs a compare.
+    struct Cached {
         detail::Shape shape;
         Bounds bounds;
+        uint64_t worldVersion = 0;
+        uint32_t edits = 0;
+        bool built = false;
+    };
+    struct Entry {
+        float minX;
+        uint32_t slot;
     };
     struct Found {
         uint64_t key;
         Collider* a;
         Collider* b;
     };
+    struct Event {
+        TriggerHook hook;
+        uint64_t key;
+        uint64_t serial;
+        Ref<Collider> a, b;
+    };
+    struct Trigger {
+        uint32_t slot;
+        uint32_t tag;  // index in triggerTags of the tag its filter asks for
+    };
+    std::vector<Cached> shapes;  // by collider slot, beside colliders_
     // Filled and read before any message is sent, so a hook that steps the world again is harmless.
     std::vector<const std::string*> triggerTags;
+    std::vector<Trigger> triggers;
+    std::vector<std::vector<uint32_t>> tagged;  // by trigger tag: slots of colliders whose object carries it
     std::vector<Entry> entries;
     std::vector<Found> found;
-    std::vector<size_t> active;
+    std::vector<uint32_t> active;
+    // Read while messages are sent: only the outermost step uses these.
+    std::vector<Event> events;
+    std::vector<Event> exits;
+    int sending = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Application::Current()) {}
@@ -113,6 +145,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.world_ = this;
     c.worldSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    scratch_->shapes.emplace_back();
     ++colliderCount_;
 }
 
@@ -169,8 +202,30 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Compact() {
     if (colliderCount_ == colliders_.size()) return;
-    std::erase(colliders_, nullptr);
-    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->worldSlot_ = static_cast<int>(i);
+    std::vector<Scratch::Cached>& shapes = scratch_->shapes;
+    size_t kept = 0;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (!colliders_[i]) continue;
+        colliders_[kept] = colliders_[i];
+        shapes[kept] = shapes[i];
+        colliders_[kept]->worldSlot_ = static_cast<int>(kept);
+        ++kept;
+    }
+    colliders_.resize(kept);
+    shapes.resize(kept);
+}
+
+void PhysicsWorld::RefreshShape(size_t slot) {
+    Scratch::Cached& cached = scratch_->shapes[slot];
+    const Collider& c = *colliders_[slot];
+    const uint64_t version = c.GetTransform().WorldVersion();
+    if (!cached.built || cached.worldVersion != version || cached.edits != c.shapeEdits_) {
+        c.BuildShape(cached.shape);
+        cached.bounds = detail::ShapeBounds(cached.shape);
+        cached.worldVersion = version;
+        cached.edits = c.shapeEdits_;
+        cached.built = true;
+    }
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
@@ -187,70 +242,98 @@ void PhysicsWorld::DetectTriggers() {
     // never pair: leave it out before building its shape. Only tag filters are used for this.
     bool anyTriggerUntagged = false;
     std::vector<const std::string*>& triggerTags = scratch_->triggerTags;
+    std::vector<Scratch::Trigger>& triggers = scratch_->triggers;
     triggerTags.clear();
-    for (const Collider* c : colliders_) {
+    triggers.clear();
+    for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+        const Collider* c = colliders_[slot];
         if (!c->IsTrigger()) continue;
         const std::string& tag = c->Filter().tag;
         if (tag.empty()) {
             anyTriggerUntagged = true;
             break;
         }
-        if (std::none_of(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; }))
-            triggerTags.push_back(&tag);
+        auto known = std::find_if(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; });
+        if (known == triggerTags.end()) known = triggerTags.insert(known, &tag);
+        triggers.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(known - triggerTags.begin())});
     }
-    auto canPair = [&](const Collider& c) {
-        if (c.IsTrigger() || anyTriggerUntagged) return true;
-        const std::string& tag = c.Owner().Tag();
-        return std::any_of(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; });
+    // The index in triggerTags of the tag an object carries, -1 when no trigger asks for it.
+    auto tagIndex = [&](const SceneObject& owner) {
+        const std::string& tag = owner.Tag();
+        for (size_t k = 0; k < triggerTags.size(); ++k)
+            if (*triggerTags[k] == tag) return static_cast<int>(k);
+        return -1;
     };
 
     using Entry = Scratch::Entry;
     using Found = Scratch::Found;
-    std::vector<Entry>& entries = scratch_->entries;
-    entries.clear();
-    for (Collider* c : colliders_) {
-        if (!canPair(*c)) continue;
-        Entry e{c, {}, {}};
-        c->BuildShape(e.shape);
-        e.bounds = detail::ShapeBounds(e.shape);
-        entries.push_back(e);
-    }
-    // Sort and sweep along x: only boxes whose x ranges meet are tested further.
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& l, const Entry& r) { return l.bounds.Min().x < r.bounds.Min().x; });
+    using Event = Scratch::Event;
+    const std::vector<Scratch::Cached>& shapes = scratch_->shapes;
     std::vector<Found>& found = scratch_->found;
-    std::vector<size_t>& active = scratch_->active;
     found.clear();
-    active.clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        float minX = e.bounds.Min().x;
-        std::erase_if(active, [&](size_t j) { return entries[j].bounds.Max().x < minX; });
-        for (size_t j : active) {
-            const Entry& o = entries[j];
-            if (!e.collider->IsTrigger() && !o.collider->IsTrigger()) continue;
-            if (&e.collider->Owner() == &o.collider->Owner()) continue;
-            if (!e.bounds.Intersects(o.bounds)) continue;
-            if (!e.collider->Filter().Accepts(o.collider->Owner()) ||
-                !o.collider->Filter().Accepts(e.collider->Owner()))
-                continue;
-            if (!detail::ShapesOverlap(e.shape, o.shape)) continue;
-            Collider* a = e.collider->InstanceId() < o.collider->InstanceId() ? e.collider : o.collider;
-            Collider* b = a == e.collider ? o.collider : e.collider;
-            found.push_back({PairKey(*a, *b), a, b});
-        }
-        active.push_back(i);
-    }
-    // Creation order, not position, decides the order of the messages.
-    std::sort(found.begin(), found.end(), [](const Found& l, const Found& r) { return l.key < r.key; });
-
-    struct Event {
-        TriggerHook hook;
-        uint64_t key;
-        uint64_t serial;
-        Ref<Collider> a, b;
+    auto testPair = [&](uint32_t i, uint32_t j) {
+        Collider* ic = colliders_[i];
+        Collider* jc = colliders_[j];
+        if (!ic->IsTrigger() && !jc->IsTrigger()) return;
+        if (&ic->Owner() == &jc->Owner()) return;
+        const Scratch::Cached& is = shapes[i];
+        const Scratch::Cached& js = shapes[j];
+        if (!is.bounds.Intersects(js.bounds)) return;
+        if (!ic->Filter().Accepts(jc->Owner()) || !jc->Filter().Accepts(ic->Owner())) return;
+        // The shape further along x goes first, as the sweep below takes them.
+        const bool iFirst = js.bounds.Min().x <= is.bounds.Min().x;
+        if (!detail::ShapesOverlap(iFirst ? is.shape : js.shape, iFirst ? js.shape : is.shape)) return;
+        Collider* a = ic->InstanceId() < jc->InstanceId() ? ic : jc;
+        Collider* b = a == ic ? jc : ic;
+        found.push_back({PairKey(*a, *b), a, b});
     };
-    std::vector<Event> events;
+
+    if (!anyTriggerUntagged) {
+        // Every trigger asks for a tag, so each pair is a trigger and an object carrying the tag it
+        // asks for: test each trigger against the colliders of that tag only.
+        std::vector<std::vector<uint32_t>>& tagged = scratch_->tagged;
+        if (tagged.size() < triggerTags.size()) tagged.resize(triggerTags.size());
+        for (auto& list : tagged) list.clear();
+        for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+            const Collider& c = *colliders_[slot];
+            const int k = tagIndex(c.Owner());
+            if (k < 0 && !c.IsTrigger()) continue;
+            RefreshShape(slot);
+            if (k >= 0) tagged[k].push_back(static_cast<uint32_t>(slot));
+        }
+        for (const Scratch::Trigger& t : triggers)
+            for (uint32_t other : tagged[t.tag])
+                if (other != t.slot) testPair(t.slot, other);
+    } else {
+        std::vector<Entry>& entries = scratch_->entries;
+        entries.clear();
+        for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+            RefreshShape(slot);
+            entries.push_back({shapes[slot].bounds.Min().x, static_cast<uint32_t>(slot)});
+        }
+        // Sort and sweep along x: only boxes whose x ranges meet are tested further.
+        std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.minX < r.minX; });
+        std::vector<uint32_t>& active = scratch_->active;
+        active.clear();
+        for (const Entry& entry : entries) {
+            std::erase_if(active, [&](uint32_t j) { return shapes[j].bounds.Max().x < entry.minX; });
+            for (uint32_t j : active) testPair(entry.slot, j);
+            active.push_back(entry.slot);
+        }
+    }
+    // Creation order, not position, decides the order of the messages. Two triggers asking for
+    // each other's tags are found from both sides.
+    std::sort(found.begin(), found.end(), [](const Found& l, const Found& r) { return l.key < r.key; });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found& l, const Found& r) { return l.key == r.key; }),
+                found.end());
+
+    // A hook that steps the world again gets buffers of its own.
+    std::vector<Event> nestedEvents, nestedExits;
+    const bool outermost = scratch_->sending == 0;
+    std::vector<Event>& events = outermost ? scratch_->events : nestedEvents;
+    std::vector<Event>& exits = outermost ? scratch_->exits : nestedExits;
+    events.clear();
+    exits.clear();
     for (const Found& f : found) {
         auto it = pairs_.find(f.key);
         if (it == pairs_.end()) {
@@ -262,7 +345,6 @@ void PhysicsWorld::DetectTriggers() {
             events.push_back({TriggerHook::Stay, f.key, it->second.serial, it->second.a, it->second.b});
         }
     }
-    std::vector<Event> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.seenStep != stepIndex_) {
             exits.push_back({TriggerHook::Exit, it->first, it->second.serial, it->second.a, it->second.b});
@@ -272,6 +354,11 @@ void PhysicsWorld::DetectTriggers() {
         }
     }
 
+    ++scratch_->sending;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{scratch_->sending};
     for (const Event& e : exits) SendBoth(e.hook, e.a, e.b);
     for (const Event& e : events) {
         // An earlier message may have ended this contact (a collider disabled, an object deactivated).

@@ -86,6 +86,8 @@ private:
     };
     // Buffers reused by every step, so detection allocates nothing once warm.
     struct Scratch;
+    // The collider's shape and bounds in this step, rebuilt only when its pose or settings changed.
+    void RefreshShape(size_t slot);
     static uint64_t PairKey(const Collider& a, const Collider& b);
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
     void DetectTriggers();

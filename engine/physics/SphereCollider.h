@@ -7,7 +7,10 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeEdited();
+    }
 
     void BuildShape(detail::Shape& out) const override;
 

@@ -66,7 +66,9 @@ void TimeCheckManager::Update() {
               secondScaledEvent(), minuteScaledEvent(), AnalyticsPointName::AccumulatedHeartBeat_Scaled);
     // Written every frame the counters change, so they ride on the frame's commit and a killed
     // process loses at most a second of play time.
-    StoreAppOpenTime();
+    const std::array<int32_t, 4> counters{AppOpenTimeSeconds, AppOpenTimeMinutes, AppOpenTimeSeconds_Scaled,
+                                          AppOpenTimeMinutes_Scaled};
+    if (!anyStored_ || counters != stored_) StoreAppOpenTime();
 }
 
 void TimeCheckManager::OnApplicationPause(bool paused) {
@@ -166,6 +168,8 @@ void TimeCheckManager::StoreAppOpenTime() {
     PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE, AppOpenTimeMinutes);
     PlayerPrefs::SetInt(APP_OPEN_TIME_SECOND_SCALED, AppOpenTimeSeconds_Scaled);
     PlayerPrefs::SetInt(APP_OPEN_TIME_MINUTE_SCALED, AppOpenTimeMinutes_Scaled);
+    stored_ = {AppOpenTimeSeconds, AppOpenTimeMinutes, AppOpenTimeSeconds_Scaled, AppOpenTimeMinutes_Scaled};
+    anyStored_ = true;
 }
 
 void TimeCheckManager::SaveAppOpenTime() {

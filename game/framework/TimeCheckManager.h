@@ -5,6 +5,7 @@
 // month), then a minute tick. It counts play time in real and in game time, saves the counters when
 // the app is paused or quits, and sends the play-time heartbeats.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -86,4 +87,7 @@ private:
     float _timeSinceLastCheck = 60;
     bool isInit = false;
     bool isTimeInit = false;
+    // The counters as last handed to the store: a frame in which none changed writes nothing.
+    std::array<int32_t, 4> stored_{};
+    bool anyStored_ = false;
 };

@@ -17,9 +17,15 @@ namespace Facade = Project::Helper::EcsComponentHelper;
 void JoystickValueSystem::Init(engine::ecs::World& world) { readings_ = &world.Filter<engine::ecs::Inc<JoystickValue>>(); }
 
 void JoystickValueSystem::Run(engine::ecs::World& world) {
-    engine::Camera* camera = engine::Camera::Main();
-    const float cameraYaw = camera ? camera->GetTransform().EulerAngles().y : 0.0f;
+    // Looked up for the first reading only: most frames have none.
+    bool cameraRead = false;
+    float cameraYaw = 0.0f;
     for (int entity : *readings_) {
+        if (!cameraRead) {
+            engine::Camera* camera = engine::Camera::Main();
+            cameraYaw = camera ? camera->GetTransform().Rotation().EulerYaw() : 0.0f;
+            cameraRead = true;
+        }
         const JoystickValue* reading = world.TryGet<JoystickValue>(entity);
         if (!reading) continue;
         const engine::Vec2 stick = reading->value;

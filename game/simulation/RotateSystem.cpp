@@ -17,13 +17,22 @@ void RotateSystem::Init(engine::ecs::World& world) {
 void RotateSystem::Run(engine::ecs::World& world) {
     const float step = engine::Time::FixedDeltaTime();
     for (int entity : *rotators_) {
-        const Rotate* rotate = world.TryGet<Rotate>(entity);
+        Rotate* rotate = world.TryGet<Rotate>(entity);
         engine::Transform* transform = rotate ? rotate->transform.Get() : nullptr;
         if (!transform) continue;
+        const uint64_t version = transform->WorldVersion();
+        if (rotate->settledOn == transform && rotate->settledWorldVersion == version &&
+            rotate->settledTarget == rotate->targetDegree)
+            continue;
         // The wrapped difference is the short way for any heading; the clockwise/counter-clockwise
         // remainders of the raw values pick the long way once a heading lies beyond ±360.
-        const float turn = engine::math::DeltaAngle(transform->EulerAngles().y, rotate->targetDegree);
-        if (std::fabs(turn) < 0.1f) continue;
+        const float turn = engine::math::DeltaAngle(transform->Rotation().EulerYaw(), rotate->targetDegree);
+        if (std::fabs(turn) < 0.1f) {
+            rotate->settledOn = transform;
+            rotate->settledWorldVersion = version;
+            rotate->settledTarget = rotate->targetDegree;
+            continue;
+        }
         const float amount = std::copysign(std::min(std::fabs(turn), rotate->rotateSpeed * step), turn);
         transform->SetRotation(engine::Quat::AngleAxis(amount, engine::Vec3::Up()) * transform->Rotation());
     }

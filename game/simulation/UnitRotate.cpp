@@ -18,7 +18,7 @@ void UnitRotate::FixedUpdate() {
     engine::Transform& t = Root();
     const float maxStep = rotateSpeed * engine::Time::FixedDeltaTime();
     // Wrapped, so a target stored beyond ±360 is still reached the short way.
-    const float turn = engine::math::DeltaAngle(t.EulerAngles().y, targetDegree);
+    const float turn = engine::math::DeltaAngle(t.Rotation().EulerYaw(), targetDegree);
     if (std::fabs(turn) < std::min(maxStep, 0.01f)) return;
     const float amount = std::copysign(std::min(maxStep, std::fabs(turn)), turn);
     t.SetRotation(t.Rotation() * engine::Quat::AngleAxis(amount, engine::Vec3::Up()));

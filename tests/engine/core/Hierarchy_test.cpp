@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 
@@ -61,6 +65,20 @@ TEST(Hierarchy, EulerAnglesRoundTripAndHeadingsTurnAboutUp) {
     }
     ExpectNear(Quat::Euler(0, 90, 0) * Vec3::Forward(), Vec3::Right());
     EXPECT_NEAR(Quat::Euler(0, 450, 0).EulerAngles().y, 90, 1e-3f);
+}
+
+// The turning systems read the heading alone; it must be the full reading's y bit for bit, the
+// upright and upside-down poses (the other branch of the reading) and unnormalised values included.
+TEST(Hierarchy, HeadingAloneEqualsTheEulerReadingsY) {
+    std::vector<Quat> poses = {Quat::Identity(), Quat::Euler(90, 30, 0), Quat::Euler(-90, 200, 0),
+                               Quat{0.3f, 0.1f, -0.2f, 2.0f}, Quat{0, 0, 0, -1}};
+    for (int yaw = -720; yaw <= 720; yaw += 7)
+        for (float tilt : {0.0f, 12.5f, 89.999f, 180.0f}) poses.push_back(Quat::Euler(tilt, static_cast<float>(yaw), tilt * 0.5f));
+    for (const Quat& q : poses) {
+        const float full = q.EulerAngles().y;
+        const float alone = q.EulerYaw();
+        EXPECT_EQ(std::bit_cast<uint32_t>(alone), std::bit_cast<uint32_t>(full)) << q.x << " " << q.y << " " << q.z << " " << q.w;
+    }
 }
 
 TEST(Hierarchy, ComponentLookupsByTypeAndInterface) {

@@ -264,3 +264,36 @@ TEST(Triggers, ShapesOverlapExactlyNotByTheirBounds) {
         EXPECT_EQ(PhysicsWorld::Current().ContactCount(), c.overlap ? 1u : 0u) << c.name;
     }
 }
+
+// Shapes are kept from step to step: every change a shape is built from must reach the next step,
+// whether the triggers ask for a tag (tested against objects of that tag only) or not.
+TEST(Triggers, KeptShapesFollowEveryChangeTheyAreBuiltFrom) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&, SceneObject& holder)> change;
+    };
+    const std::vector<Case> cases = {
+        {"the player's parent moved in", [](Stage&, SceneObject& holder) { holder.GetTransform().SetPosition({0.5f, 0, 0}); }},
+        {"the zone grown to reach it", [](Stage& s, SceneObject&) { s.zoneBox.SetSize({12, 2, 2}); }},
+        {"the zone's centre moved onto it", [](Stage& s, SceneObject&) { s.zoneBox.SetCenter({5, 0, 0}); }},
+        {"the player's ball grown", [](Stage& s, SceneObject&) { s.playerBall.SetRadius(4.5f); }},
+        {"the zone scaled up", [](Stage& s, SceneObject&) { s.zone.GetTransform().SetLocalScale({6, 1, 1}); }},
+    };
+    for (bool tagged : {false, true})
+        for (const auto& c : cases) {
+            Stage s;
+            SceneObject& holder = SceneObject::Create("Holder");
+            holder.GetTransform().SetPosition({5, 0, 0});
+            s.player.SetParent(&holder, false);
+            s.player.GetTransform().SetLocalPosition({});
+            if (tagged) {
+                s.zoneBox.SetFilter({"Player", "", ~0u});
+                s.player.SetTag("Player");
+            }
+            s.Step(2);
+            ASSERT_TRUE(s.log->empty()) << c.name;
+            c.change(s, holder);
+            s.Step();
+            EXPECT_EQ(*s.log, kEnter) << c.name << (tagged ? ", tagged" : "");
+        }
+}
