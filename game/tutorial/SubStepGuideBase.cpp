@@ -9,6 +9,13 @@
 
 namespace GameTutorial {
 
+engine::SceneObject* SubStepGuideBase::Descendant(engine::SceneObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::SceneObject* o : root->Descendants(true))
+        if (o->Name() == name) return o;
+    return nullptr;
+}
+
 void SubStepGuideBase::Awake() {
     RegisterStep("第0步", [this] { return Step0(); });
 }

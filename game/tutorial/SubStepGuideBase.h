@@ -55,6 +55,9 @@ public:
 protected:
     void Awake() override;
     void RegisterStep(const std::string& name, std::function<engine::Task<void>()> routine);
+    // The first object named `name` under `root` (itself included), or null; guides find HUD buttons
+    // and dialog parts by name.
+    static engine::SceneObject* Descendant(engine::SceneObject* root, const std::string& name);
     engine::Task<void> Step0();
 
 private:

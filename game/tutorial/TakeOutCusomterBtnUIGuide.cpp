@@ -9,15 +9,6 @@
 
 namespace GameTutorial {
 
-namespace {
-engine::SceneObject* Descendant(engine::SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (engine::SceneObject* o : root->Descendants(true))
-        if (o->Name() == name) return o;
-    return nullptr;
-}
-}  // namespace
-
 void TakeOutCusomterBtnUIGuide::Awake() {
     SubStepGuideBase::Awake();
     RegisterStep("点击按钮", [this] { return ClickButton(); });

@@ -11,15 +11,6 @@
 
 namespace GameTutorial {
 
-namespace {
-engine::SceneObject* Descendant(engine::SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (engine::SceneObject* o : root->Descendants(true))
-        if (o->Name() == name) return o;
-    return nullptr;
-}
-}  // namespace
-
 void UpgradeUIGuide::Awake() {
     SubStepGuideBase::Awake();
     RegisterStep("点击升级按钮", [this] { return ClickUpgrade(); });
