@@ -1,6 +1,7 @@
 #include "engine/anim/AnimTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/MeshFilter.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/Visual.h"
@@ -30,6 +31,15 @@ void RegisterAnimTypes() {
             .Field("texture", &Visual::texture)
             .Field("billboard", &Visual::billboard)
             .Field("shadow", &Visual::shadow);
+    });
+    // A filter names the primitive it starts from; scripts may replace it with their own copy.
+    ComponentTypes::Register<MeshFilter>("MeshFilter", [](Fields<MeshFilter>& f) {
+        f.Custom("mesh", [](const Json& j, MeshFilter& filter, ReadContext& ctx) {
+            VisualMesh kind = VisualMesh::Box;
+            FieldCodec<VisualMesh>::Read(j, kind, ctx, "mesh");
+            filter.sharedMesh = Mesh::Primitive(kind);
+            if (!filter.sharedMesh) ctx.Fail("mesh", "has no mesh of its own (a capsule is drawn as three parts)");
+        });
     });
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Mesh.h"
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 
@@ -163,128 +164,44 @@ struct MeshVertex {
     float u = 0, v = 0;
 };
 
-struct MeshData {
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-
-    // A flat face: a convex polygon in order, triangulated as a fan.
-    void Face(std::initializer_list<Vec3> corners, std::initializer_list<Vec2> uvs) {
-        std::vector<Vec3> p(corners);
-        std::vector<Vec2> t(uvs);
-        Vec3 n = Vec3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
-        auto base = static_cast<uint32_t>(vertices.size());
-        for (size_t i = 0; i < p.size(); ++i) vertices.push_back({p[i], n, t[i].x, t[i].y});
-        for (uint32_t i = 1; i + 1 < p.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
-    }
-};
-
-// Faces are wound so their normals (from the cross product) point outward.
-MeshData BoxMesh() {
-    MeshData m;
-    const float h = 0.5f;
-    auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { m.Face({a, b, c, d}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}); };
-    quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});  // -Z
-    quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});      // +Z
-    quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h});  // -X
-    quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h});      // +X
-    quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h});      // +Y
-    quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h});  // -Y
-    return m;
-}
-
-MeshData QuadMesh() {
-    MeshData m;
-    const float h = 0.5f;
-    // Faces -Z: the side a camera looking along +Z sees, upright with +X to its right.
-    m.Face({{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}});
-    return m;
-}
-
-constexpr int kSegments = 24;
-
-Vec3 Ring(int i, float radius, float y) {
-    float a = 2 * kPi * static_cast<float>(i) / kSegments;
-    return {radius * std::cos(a), y, radius * std::sin(a)};
-}
-
-// Sides from radius r0 at y -0.5 to r1 at +0.5, smooth normals, and the caps that have a radius.
-MeshData LatheMesh(float r0, float r1) {
-    MeshData m;
-    float slope = r0 - r1;  // outward lean of the side's normal
-    for (int i = 0; i < kSegments; ++i) {
-        auto base = static_cast<uint32_t>(m.vertices.size());
-        for (int k : {i, i + 1}) {
-            Vec3 dir = Ring(k, 1, 0);
-            Vec3 n = Vec3{dir.x, slope, dir.z}.Normalized();
-            float u = static_cast<float>(k) / kSegments;
-            m.vertices.push_back({Ring(k, r0, -0.5f), n, u, 1});
-            m.vertices.push_back({Ring(k, r1, 0.5f), n, u, 0});
-        }
-        m.indices.insert(m.indices.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
-    }
-    for (auto [r, y, up] : {std::tuple{r0, -0.5f, -1.0f}, std::tuple{r1, 0.5f, 1.0f}}) {
-        if (r <= 0) continue;
-        auto centre = static_cast<uint32_t>(m.vertices.size());
-        m.vertices.push_back({{0, y, 0}, {0, up, 0}, 0.5f, 0.5f});
-        for (int k = 0; k <= kSegments; ++k) {
-            Vec3 p = Ring(k, r, y);
-            m.vertices.push_back({p, {0, up, 0}, 0.5f + p.x / (2 * r), 0.5f + p.z / (2 * r)});
-        }
-        for (uint32_t k = 0; k < kSegments; ++k) m.indices.insert(m.indices.end(), {centre, centre + 1 + k, centre + 2 + k});
-    }
-    return m;
-}
-
-MeshData SphereMesh() {
-    MeshData m;
-    const int stacks = 12;
-    for (int s = 0; s <= stacks; ++s) {
-        float phi = kPi * static_cast<float>(s) / stacks;
-        for (int k = 0; k <= kSegments; ++k) {
-            float theta = 2 * kPi * static_cast<float>(k) / kSegments;
-            Vec3 n{std::sin(phi) * std::cos(theta), -std::cos(phi), std::sin(phi) * std::sin(theta)};
-            m.vertices.push_back({n * 0.5f, n, static_cast<float>(k) / kSegments, 1 - static_cast<float>(s) / stacks});
-        }
-    }
-    for (uint32_t s = 0; s < stacks; ++s)
-        for (uint32_t k = 0; k < kSegments; ++k) {
-            uint32_t a = s * (kSegments + 1) + k, b = a + kSegments + 1;
-            m.indices.insert(m.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
-        }
-    return m;
-}
-
-// A ramp rising along +Z: full bottom, upright back face at +Z, sloped top.
-MeshData WedgeMesh() {
-    MeshData m;
-    const float h = 0.5f;
-    Vec3 bfl{-h, -h, -h}, bfr{h, -h, -h}, bbl{-h, -h, h}, bbr{h, -h, h}, tbl{-h, h, h}, tbr{h, h, h};
-    m.Face({bbl, bfl, bfr, bbr}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});  // bottom
-    m.Face({bbr, tbr, tbl, bbl}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}});  // back
-    m.Face({bfl, tbl, tbr, bfr}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}});  // slope
-    m.Face({bfl, bbl, tbl}, {{0, 1}, {1, 1}, {1, 0}});              // left
-    m.Face({bfr, tbr, bbr}, {{0, 1}, {1, 0}, {1, 1}});              // right
-    return m;
-}
-
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
+    uint64_t revision = 0;
+    bool used = false;
 };
 
-GpuMesh Upload(const MeshData& data) {
+void Delete(GpuMesh& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
+    g = {};
+}
+
+// Interleaves the mesh's per-vertex arrays; a vertex without a normal or uv gets zeros.
+GpuMesh Upload(const Mesh& mesh) {
+    std::vector<MeshVertex> vertices(mesh.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = mesh.vertices[i];
+        if (i < mesh.normals.size()) vertices[i].normal = mesh.normals[i];
+        if (i < mesh.uv.size()) {
+            vertices[i].u = mesh.uv[i].x;
+            vertices[i].v = mesh.uv[i].y;
+        }
+    }
     GpuMesh g;
-    g.count = static_cast<GLsizei>(data.indices.size());
+    g.count = static_cast<GLsizei>(mesh.triangles.size());
+    g.revision = mesh.Revision();
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
-                 data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
+                 mesh.triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
@@ -324,6 +241,8 @@ struct GlBackend::Impl {
     bool ready = false;
     GLuint meshProgram = 0, shadowProgram = 0, uiProgram = 0;
     std::map<VisualMesh, GpuMesh> meshes;
+    // Meshes of mesh filters by mesh id; uploaded again when their revision changes.
+    std::map<uint64_t, GpuMesh> objectMeshes;
     GLuint white = 0;
     // Images by resource path; a missing one maps to the white texture and is reported once.
     std::map<std::string, GLuint> images;
@@ -394,9 +313,21 @@ struct GlBackend::Impl {
         return fontTexture;
     }
 
+    const GpuMesh* MeshFor(const MeshDraw& d) {
+        if (!d.objectMesh) {
+            auto it = meshes.find(d.mesh);
+            return it == meshes.end() ? nullptr : &it->second;
+        }
+        GpuMesh& g = objectMeshes[d.objectMesh->Id()];
+        if (g.vao && g.revision != d.objectMesh->Revision()) Delete(g);
+        if (!g.vao) g = Upload(*d.objectMesh);
+        g.used = true;
+        return &g;
+    }
+
     void DrawMesh(const SceneDrawList& scene, const MeshDraw& d) {
-        auto it = meshes.find(d.mesh);
-        if (it == meshes.end()) return;
+        const GpuMesh* gpu = MeshFor(d);
+        if (!gpu) return;
         Uniform(meshProgram, "uModel", d.model);
         Uniform(meshProgram, "uColor", d.color);
         glUniform1i(glGetUniformLocation(meshProgram, "uTwoSided"), d.mesh == VisualMesh::Quad ? 1 : 0);
@@ -413,8 +344,8 @@ struct GlBackend::Impl {
             glBindTexture(GL_TEXTURE_2D, white);
             glUniform1i(glGetUniformLocation(meshProgram, "uMaskMode"), 0);
         }
-        glBindVertexArray(it->second.vao);
-        glDrawElements(GL_TRIANGLES, it->second.count, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(gpu->vao);
+        glDrawElements(GL_TRIANGLES, gpu->count, GL_UNSIGNED_INT, nullptr);
     }
 };
 
@@ -425,11 +356,8 @@ GlBackend::GlBackend(std::filesystem::path resourceRoot) : impl_(std::make_uniqu
 GlBackend::~GlBackend() {
     Impl& s = *impl_;
     if (!s.ready) return;
-    for (auto& [kind, m] : s.meshes) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-    }
+    for (auto& [kind, m] : s.meshes) Delete(m);
+    for (auto& [id, m] : s.objectMeshes) Delete(m);
     std::set<GLuint> textures{s.white, s.fontTexture};
     for (auto& [path, t] : s.images) textures.insert(t);
     for (auto& [key, m] : s.masks) textures.insert(m.texture);
@@ -448,12 +376,9 @@ void GlBackend::Init() {
     s.meshProgram = Link(kMeshVertex, kMeshFragment);
     s.shadowProgram = Link(kShadowVertex, kShadowFragment);
     s.uiProgram = Link(kUiVertex, kUiFragment);
-    s.meshes[VisualMesh::Box] = Upload(BoxMesh());
-    s.meshes[VisualMesh::Quad] = Upload(QuadMesh());
-    s.meshes[VisualMesh::Cylinder] = Upload(LatheMesh(0.5f, 0.5f));
-    s.meshes[VisualMesh::Cone] = Upload(LatheMesh(0.5f, 0));
-    s.meshes[VisualMesh::Sphere] = Upload(SphereMesh());
-    s.meshes[VisualMesh::Wedge] = Upload(WedgeMesh());
+    for (VisualMesh kind : {VisualMesh::Box, VisualMesh::Quad, VisualMesh::Cylinder, VisualMesh::Cone, VisualMesh::Sphere,
+                            VisualMesh::Wedge})
+        s.meshes[kind] = Upload(*Mesh::Primitive(kind));
     const uint8_t white[4] = {255, 255, 255, 255};
     s.white = MakeTexture(GL_RGBA8, GL_RGBA, 1, 1, white, GL_NEAREST);
 
@@ -505,6 +430,7 @@ void GlBackend::DrawScene(const SceneDrawList& scene, int width, int height) {
                 scene.lightDirection.z);
     glUniform1f(glGetUniformLocation(s.meshProgram, "uAmbient"), scene.ambient);
     for (auto& [key, m] : s.masks) m.used = false;
+    for (auto& [id, m] : s.objectMeshes) m.used = false;
     // Opaque meshes first, then the shadows over the ground, then what lets the scene show through.
     auto translucent = [](const MeshDraw& d) { return d.color.a < 0.999f || d.mask >= 0; };
     for (const MeshDraw& d : scene.meshes)
@@ -526,7 +452,15 @@ void GlBackend::DrawScene(const SceneDrawList& scene, int width, int height) {
     for (const MeshDraw& d : scene.meshes)
         if (translucent(d)) s.DrawMesh(scene, d);
 
-    // Masks of layers that were not drawn this frame are let go.
+    // Meshes and masks that were not drawn this frame are let go.
+    for (auto it = s.objectMeshes.begin(); it != s.objectMeshes.end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        Delete(it->second);
+        it = s.objectMeshes.erase(it);
+    }
     for (auto it = s.masks.begin(); it != s.masks.end();) {
         if (it->second.used) {
             ++it;

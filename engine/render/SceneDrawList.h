@@ -3,9 +3,11 @@
 // one entry per mesh (capsules arrive as a cylinder and two spheres), the paint masks the meshes
 // sample and the ground shadow blobs. The GL backend draws it as it stands.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Mesh.h"
 #include "engine/anim/Visual.h"
 #include "engine/render/Mat4.h"
 
@@ -23,6 +25,7 @@ struct PaintMaskDraw {
 
 struct MeshDraw {
     VisualMesh mesh = VisualMesh::Box;         // never Capsule
+    std::shared_ptr<const Mesh> objectMesh;    // a mesh filter's mesh, drawn in place of `mesh`
     Mat4 model;                                // the unit mesh (centred, extents 1) → world
     Color color;
     std::string texture;                       // resource path of an image, empty for none

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/MeshFilter.h"
 #include "engine/anim/PaintLayer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -56,9 +57,14 @@ void SceneDrawListBuilder::Build(int screenWidth, int screenHeight, SceneDrawLis
             maskFromLocal = MaskFromLocal(*layer);
         }
 
+        std::shared_ptr<const Mesh> objectMesh;
+        if (const MeshFilter* filter = owner.TryGetComponent<MeshFilter>(); filter && filter->Enabled())
+            objectMesh = filter->sharedMesh;
+
         auto add = [&](VisualMesh mesh, const Mat4& localFromMesh, const Mat4& model) {
             MeshDraw d;
             d.mesh = mesh;
+            d.objectMesh = objectMesh;
             d.model = model;
             d.color = color;
             d.texture = visual->texture;
@@ -75,7 +81,7 @@ void SceneDrawListBuilder::Build(int screenWidth, int screenHeight, SceneDrawLis
             Vec3 size = Vec3::Scale(visual->size, world.scale);
             Mat4 model = Mat4::Trs(centre, eye.rotation * localRotation, size);
             add(VisualMesh::Quad, Mat4::Trs(visual->offset, localRotation, visual->size), model);
-        } else if (visual->mesh == VisualMesh::Capsule) {
+        } else if (visual->mesh == VisualMesh::Capsule && !objectMesh) {
             // A cylinder between two spheres keeps the caps round whatever the height.
             Vec3 s = visual->size;
             float diameter = std::min(s.x, s.z);

@@ -16,6 +16,7 @@
 #include "game/areaclean/GrassInteraction.h"
 #include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
+#include "game/areaclean/SmoothNormals.h"
 #include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
 #include "game/areaclean/GroundDirty.h"
@@ -67,6 +68,7 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<GrassManager>("GrassManager");
     ComponentTypes::Register<WaterRippleController>("WaterRippleController");
     ComponentTypes::Register<TextureEraser>("TextureEraser");
+    ComponentTypes::Register<SmoothNormals>("SmoothNormals");
     ComponentTypes::Register<Erase>("Erase");
     // The parts of progression and the dialog that only zones bring into play.
     ComponentTypes::Register<AreaGrassClearObj>("AreaGrassClearObj");

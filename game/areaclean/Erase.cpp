@@ -16,7 +16,8 @@ void Erase::Start() {
 
 void Erase::Update() {
     engine::SceneObject* target = targetObject.Get();
-    if (!target || textureSize <= 0) return;
+    // A hidden brush (a machine put away) paints nothing, or walking past would paint.
+    if (!target || !target->ActiveInHierarchy() || textureSize <= 0) return;
     auto hit = engine::PhysicsWorld::Current().Raycast(target->GetTransform().Position(), {0, -1, 0});
     if (!hit || !hit->collider) return;
     if (debugLog) engine::Log::Info(hit->collider->Owner().Name());

@@ -13,7 +13,8 @@ void TextureEraser::Start() {
 
 void TextureEraser::Update() {
     engine::SceneObject* target = targetObject.Get();
-    if (!target || textureSize <= 0) return;
+    // A hidden brush (a machine put away) paints nothing, or walking past would paint.
+    if (!target || !target->ActiveInHierarchy() || textureSize <= 0) return;
     auto hit = engine::PhysicsWorld::Current().Raycast(target->GetTransform().Position(), {0, -1, 0});
     if (!hit || !hit->collider || &hit->collider->Owner() != &Owner()) return;
     DrawCircle(static_cast<int>(std::floor(hit->textureCoord.x * textureSize)),

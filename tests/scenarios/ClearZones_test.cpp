@@ -3,9 +3,11 @@
 // offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed and its pool cleaned;
 // floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
 // bot hands over. A restart on that save keeps everything open without replaying it.
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "engine/anim/PaintLayer.h"
 #include "engine/core/SceneObject.h"
 #include "game/areaclean/CleanPoolMachine.h"
 #include "game/areaclean/ClearAreaMachineType.h"
@@ -45,6 +47,9 @@ protected:
         PoolArea* pool = yard ? yard->poolInteractionArea.Get() : nullptr;
         return pool && pool->IsClean();
     }
+    static engine::PaintLayer& Paint(const char* path) {
+        return engine::SceneObject::Find("Zones")->FindChild(path)->GetComponent<engine::PaintLayer>();
+    }
     static const std::string& Script() {
         static const std::string path = RESTAURANT_SOURCE_DIR "/tests/data/inputs/clear-zones.txt";
         return path;
@@ -63,7 +68,16 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         ASSERT_NE(tables, nullptr);
         bool tablesShownEarly = false, offerShown = false;
         std::set<ClearAreaMachineType> machinesUsed;
+        // The lawn's stripes and the yard's dirt are painted under the working machine, and only there.
+        engine::PaintLayer& stripes = Paint("Zone_Area1/Ground");
+        engine::PaintLayer& dirt = Paint("Zone_Area2/Dirt");
+        float stripesAtHalf = -1, dirtWiped = 0;
+        bool paintedBeforeMowing = false, dirtShownEarly = false;
         auto watch = [&] {
+            paintedBeforeMowing = paintedBeforeMowing || (stripes.PaintedRatio() > 0 && !lawn->isAreaStart);
+            dirtShownEarly = dirtShownEarly || (dirt.Owner().ActiveSelf() && !yard->IsInitialize());
+            if (stripesAtHalf < 0 && lawn->ClearPercent() >= 0.5f) stripesAtHalf = stripes.PaintedRatio();
+            if (dirt.Owner().ActiveSelf()) dirtWiped = std::max(dirtWiped, dirt.ErasedRatio());
             tablesShownEarly = tablesShownEarly || (tables->ActiveSelf() && !lawn->IsClean());
             if (UIManager* ui = Managers::TryUI()) offerShown = offerShown || ui->IsListedOpen("CutCurrentGroundGrassPanel");
             if (IClearAreaMachine* machine = ThePlayer().GetCurrentMachine(); machine && machine->IsOpen())
@@ -75,11 +89,17 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         })) << "the lawn is mown";
         EXPECT_FALSE(tablesShownEarly) << "Area1's spots stay hidden until its zone clears";
         EXPECT_TRUE(offerShown) << "standing in the lawn offered the instant clear";
+        EXPECT_FALSE(paintedBeforeMowing);
+        EXPECT_GT(stripesAtHalf, 0.05f) << "half the lawn mown leaves stripes";
+        EXPECT_GT(stripes.PaintedRatio(), stripesAtHalf) << "the stripes grow with the mowing";
         ASSERT_TRUE(RunUntil(*runner, 260, [&] {
             watch();
             return yard->IsClean();
         })) << "the yard is vacuumed and the pool cleaned";
         EXPECT_TRUE(PoolClean());
+        EXPECT_FALSE(dirtShownEarly) << "the yard's dirt shows once the yard is filled";
+        EXPECT_GT(dirtWiped, 0.05f) << "the vacuum wipes the dirt where it goes";
+        EXPECT_FALSE(dirt.Owner().ActiveSelf()) << "a clean yard shows no dirt";
         EXPECT_TRUE(tables->ActiveSelf());
         EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
             << "the player switched from the mower to the vacuum";
@@ -101,6 +121,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_TRUE(Lawn()->IsClean());
         EXPECT_TRUE(Yard()->IsClean());
         EXPECT_TRUE(PoolClean()) << "the pool's cleaning is remembered";
+        EXPECT_FALSE(Paint("Zone_Area2/Dirt").Owner().ActiveSelf()) << "no dirt over a yard cleaned before";
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
         EXPECT_TRUE(Spot(1181)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1182)->GetComponent<InvestorZone>().IsUnlocked());

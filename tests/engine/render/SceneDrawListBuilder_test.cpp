@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Material.h"
+#include "engine/anim/MeshFilter.h"
 #include "engine/anim/PaintLayer.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/Visual.h"
@@ -179,6 +180,24 @@ TEST_F(SceneDrawListTest, APaintLayerIsPassedAsTheMeshsMask) {
     uint64_t before = mask.revision;
     dirt.EraseCircle({0.5f, 0.5f}, 1);
     EXPECT_GT(Build().masks[0].revision, before) << "a wipe asks for a new upload";
+}
+
+// A mesh filter's own mesh is drawn in place of the visual's primitive, placed and coloured by the visual.
+TEST_F(SceneDrawListTest, AMeshFiltersMeshIsDrawnInPlaceOfThePrimitive) {
+    MakeCamera(true);
+    Visual& stone = MakeVisual("stone", {1, 0, 1});
+    stone.mesh = VisualMesh::Capsule;
+    stone.size = {2, 1, 2};
+    auto mesh = std::make_shared<Mesh>(*Mesh::Primitive(VisualMesh::Box));
+    stone.Owner().AddComponent<MeshFilter>().sharedMesh = mesh;
+    Visual& plain = MakeVisual("plain", {0, 0, 0});
+
+    SceneDrawList list = Build();
+    ASSERT_EQ(list.meshes.size(), 2u) << "a capsule with a mesh of its own is one mesh";
+    EXPECT_EQ(list.meshes[0].objectMesh, mesh);
+    ExpectNear(list.meshes[0].model.TransformPoint({0.5f, 0.5f, 0.5f}), {2, 0.5f, 2});
+    EXPECT_EQ(list.meshes[1].objectMesh, nullptr);
+    EXPECT_EQ(list.meshes[1].mesh, plain.mesh);
 }
 
 // A capsule is a cylinder between two spheres so its caps stay round at any height; shadows are

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/anim/MeshFilter.h"
 #include "engine/anim/Renderer.h"
 #include "engine/log/Sinks.h"
 #include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
+#include "game/areaclean/SmoothNormals.h"
 #include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
 #include "tests/game/areaclean/ZoneFixture.h"
@@ -151,6 +155,48 @@ TEST_F(AreaEffectsTest, TheHardPainterSetsItsDiscToHalfAlphaWithoutBlending) {
     EXPECT_FLOAT_EQ(board.mask.ValueAt(13, 12), 1.f);
     eraser.DrawCircle(0, 0, 3, 0.5f);
     EXPECT_FLOAT_EQ(board.mask.ValueAt(0, 0), 0.5f) << "a disc over the edge paints what lies inside";
+}
+
+// A cube's 24 face vertices meet in threes at its 8 corners: each corner takes the mean of its three
+// face normals, the diagonal. The shared primitive stays faceted for everyone else.
+TEST_F(AreaEffectsTest, SmoothNormalsGiveACubesCornersTheirDiagonalOnACopyOfTheSharedMesh) {
+    engine::SceneObject& stone = engine::SceneObject::Create("Stone");
+    auto& filter = stone.AddComponent<engine::MeshFilter>();
+    const auto primitive = engine::Mesh::Primitive(engine::VisualMesh::Box);
+    filter.sharedMesh = primitive;
+    stone.AddComponent<SmoothNormals>();
+    ASSERT_NE(filter.sharedMesh, primitive) << "the object draws its own copy";
+    EXPECT_NE(filter.sharedMesh->Id(), primitive->Id());
+    EXPECT_EQ(primitive->normals[0], (engine::Vec3{0, 0, -1})) << "the shared cube keeps its flat faces";
+
+    const engine::Mesh& mesh = *filter.sharedMesh;
+    ASSERT_EQ(mesh.vertices.size(), 24u);
+    ASSERT_EQ(mesh.tangents.size(), 24u);
+    const float d = 1 / std::sqrt(3.0f);
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const engine::Vec3 p = mesh.vertices[i], n = mesh.normals[i];
+        EXPECT_NEAR(n.x, p.x > 0 ? d : -d, 1e-6f) << i;
+        EXPECT_NEAR(n.y, p.y > 0 ? d : -d, 1e-6f) << i;
+        EXPECT_NEAR(n.z, p.z > 0 ? d : -d, 1e-6f) << i;
+        EXPECT_EQ(mesh.tangents[i], (engine::Vec4{n.x, n.y, n.z, 1})) << i;
+    }
+}
+
+TEST_F(AreaEffectsTest, OnlyExactlyEqualPositionsShareANormalAndOpposedNormalsCancelToZero) {
+    engine::Mesh mesh;
+    mesh.vertices = {{0, 0, 0}, {-0.0f, 0, 0}, {1, 0, 0}, {1.00001f, 0, 0}, {2, 0, 0}, {2, 0, 0}};
+    mesh.normals = {{0, 1, 0}, {1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    const uint64_t revision = mesh.Revision();
+    SmoothNormals::Average(mesh);
+    const float h = 1 / std::sqrt(2.0f);
+    EXPECT_EQ(mesh.normals[0], mesh.normals[1]) << "-0 and 0 are the same position";
+    EXPECT_NEAR(mesh.normals[0].x, h, 1e-6f);
+    EXPECT_NEAR(mesh.normals[0].y, h, 1e-6f);
+    EXPECT_EQ(mesh.normals[2], (engine::Vec3{0, 1, 0})) << "a hair apart keeps its own";
+    EXPECT_EQ(mesh.normals[3], (engine::Vec3{1, 0, 0}));
+    EXPECT_EQ(mesh.normals[4], (engine::Vec3{})) << "a mean too short to normalise is zero";
+    EXPECT_EQ(mesh.tangents[4], (engine::Vec4{0, 0, 0, 1}));
+    EXPECT_GT(mesh.Revision(), revision) << "the window uploads the new normals";
 }
 
 }  // namespace
