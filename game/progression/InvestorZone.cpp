@@ -7,6 +7,7 @@
 #include "game/areaclean/LoopGrassFloor.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
 #include "game/config/Config.h"
+#include "game/config/GamePlayConfig.h"
 #include "game/config/cfg/Tables.h"
 #include "game/framework/CameraController.h"
 #include "game/framework/Data.h"
@@ -18,6 +19,7 @@
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/Investor.h"
+#include "game/tutorial/Tutorial.h"
 
 void InvestorZone::OnEnable() { EventCenter::AddListener<Area>("OnGrassAreaClean", this, &InvestorZone::OnGrassClean); }
 
@@ -141,6 +143,9 @@ void InvestorZone::SetCurrentEnviromentArea() {
 
 void InvestorZone::CreateGrassToCurrentArea() {
     const auto* config = InvestorConfig();
+    if (config && config->NeedTutorial && Tutorial::Instance() &&
+        Config::GamePlayConfig().GlobalGameConfig().sceneType == GlobalGameConfig::SceneType::Grass)
+        Tutorial::Instance()->StartSingleTutorial(config->TutorialName);
     if (config && config->NeedOriginalGrass) {
         auto* manager = OriginalAreaCleanManager::Instance();
         if (IOriginalCleanArea* zone = manager ? manager->GetArea(investorArea) : nullptr) {

@@ -106,6 +106,8 @@ const std::map<std::string, std::function<engine::Task<void>(Tutorial&)>>& Tutor
     return routines;
 }
 
+bool Tutorial::HasSingleTutorial(const std::string& tutorialName) { return Routines().count(tutorialName) > 0; }
+
 void Tutorial::StartSingleTutorial(const std::string& tutorialName) {
     const auto& routines = Routines();
     auto it = routines.find(tutorialName);

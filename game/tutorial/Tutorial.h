@@ -55,6 +55,8 @@ public:
 
     // Starts the per-area routine of that name; an unknown name starts nothing and is logged.
     void StartSingleTutorial(const std::string& tutorialName);
+    // Whether a per-area routine has that name (the investor table names them character for character).
+    static bool HasSingleTutorial(const std::string& tutorialName);
     // Hides the spot's label until the investor zone's grass is cleared, then shows it in a camera shot.
     engine::Task<void> CarrierCowPieSingleTutorial(int unlockBulidId, int investorId);
 

@@ -6,6 +6,7 @@
 #include "game/progression/AreaGrassClearObj.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
+#include "game/tutorial/Tutorial.h"
 #include "tests/game/areaclean/ZoneFixture.h"
 
 namespace {
@@ -46,6 +47,18 @@ protected:
         for (int frame = 0; frame < 120 && spot->buildLevel == 0; ++frame) app.Tick(1.0f / 60);
     }
 };
+
+// The investor table names the per-area routines character for character: a row that names one must
+// name a routine that exists, or its area would open without it.
+TEST_F(InvestorTest, EveryShippedInvestorRowThatWantsATutorialNamesARoutine) {
+    for (int id : {1181, 1182, 2020}) {
+        const auto& row = Config::GameTables().TbInvestor().Get(id);
+        if (row.NeedTutorial || !row.TutorialName.empty()) {
+            EXPECT_TRUE(Tutorial::HasSingleTutorial(row.TutorialName)) << id << ": " << row.TutorialName;
+        }
+    }
+    EXPECT_FALSE(Tutorial::HasSingleTutorial("Area2"));
+}
 
 TEST_F(InvestorTest, TheInvestorSpeaksHisLinesWithTheRewardAndPaysHisGiftOnce) {
     const auto& row = Config::GameTables().TbInvestor().Get(1181);
