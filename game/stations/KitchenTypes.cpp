@@ -14,6 +14,7 @@
 #include "game/stations/ItemNormalStorage.h"
 #include "game/stations/ItemSpawner.h"
 #include "game/stations/ProcessingChef.h"
+#include "game/stations/ProcessingInputGiving.h"
 #include "game/stations/ProcessingInputStorage.h"
 #include "game/stations/ProcessingOutputStorage.h"
 #include "game/stations/ProcessingTable.h"
@@ -43,6 +44,7 @@ void RegisterKitchenTypes() {
     ComponentTypes::Register<DetergentProductHouse>("DetergentProductHouse");
     ComponentTypes::Register<BarCleanerRequestHandler>("BarCleanerRequestHandler");
     ComponentTypes::Register<ProcessingInputStorage>("ProcessingInputStorage");
+    ComponentTypes::Register<ProcessingInputGiving>("ProcessingInputGiving");
     ComponentTypes::Register<ProcessingOutputStorage>("ProcessingOutputStorage");
     ComponentTypes::Register<ProcessingTableVisiable>("ProcessingTableVisiable");
     ComponentTypes::Register<ProcessingTable>("ProcessingTable");
