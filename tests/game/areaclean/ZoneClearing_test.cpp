@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/data/DataError.h"
+#include "engine/data/ReadContext.h"
+#include "engine/data/Resources.h"
 #include "tests/game/areaclean/ZoneFixture.h"
 
 namespace {
@@ -156,6 +161,29 @@ TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndGivesUpOnAZoneWithNoF
     covered.Initialize();
     EXPECT_TRUE(log->Contains("placed 0 of 50"));
     EXPECT_TRUE(covered.IsInitialize());
+}
+
+// A generator with nothing to place would leave its zone unclearable: an empty or missing list is
+// refused when the level loads, naming the file and the field.
+TEST_F(ZoneClearingTest, AGeneratorWithoutTemplatesIsRefusedAtLoad) {
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* value;
+    };
+    for (const Case& c : {Case{"GrassAreaObjGenerator", "grassPrefabs", "[]"}, Case{"TrashAreaObjGenerator", "itemPrefabs", "[]"},
+                          Case{"GrassAreaObjGenerator", "grassPrefabs", "\"Prefabs/Zones/GrassTuft\""}}) {
+        const std::string text = std::string(R"({"name": "Zone", "components": [{"type": ")") + c.type + R"(", ")" +
+                                 c.field + R"(": )" + c.value + "}]}";
+        engine::ReadContext ctx("LEVEL_9.json");
+        try {
+            engine::Resources::Current().BuildObject(engine::Json::parse(text), ctx);
+            ADD_FAILURE() << c.type << " " << c.value << " was accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("LEVEL_9.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
