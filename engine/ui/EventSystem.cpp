@@ -105,9 +105,20 @@ SceneObject* EventSystem::ExecuteClick(SceneObject& object, PointerEventData eve
     return nullptr;
 }
 
+namespace {
+
+// A button on a canvas that is switched off (a hidden dialog) is not on screen: nobody can press it.
+bool OnShownCanvas(SceneObject& object) {
+    for (SceneObject* o = &object; o; o = o->Parent())
+        if (Canvas* c = o->TryGetComponent<Canvas>()) return c->IsDrawn();
+    return true;
+}
+
+}  // namespace
+
 SceneObject* EventSystem::ClickButtonNamed(std::string_view name) {
     for (SceneObject* o : SceneObject::AllObjects(false)) {
-        if (o->Name() != name || !o->ActiveInHierarchy()) continue;
+        if (o->Name() != name || !o->ActiveInHierarchy() || !OnShownCanvas(*o)) continue;
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             auto* widget = dynamic_cast<Selectable*>(&o->ComponentAt(i));
             if (!widget || !dynamic_cast<IPointerClickHandler*>(widget) || !widget->IsInteractable()) continue;
