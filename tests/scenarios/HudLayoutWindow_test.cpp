@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
 #include "engine/render/ImageFile.h"
+#include "tests/support/VirtualDisplay.h"
 
 using engine::Json;
 using engine::render::ImageFile;
@@ -52,20 +52,16 @@ protected:
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const fs::path script = dir_ / "open.txt", report = dir_ / (size + ".json"), log = dir_ / (size + ".log");
         std::ofstream(script) << "0 call tutorial 0\n";
-        std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " +
-                              std::to_string(100 + (::getpid() + width) % 800) +
-                              " -s '-screen 0 1400x1400x24' '" RESTAURANT_EXE "' --seconds 4 --window " + size +
+        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --seconds 4 --window " + size +
                               " --save-dir '" + (dir_ / size).string() + "' --seed 1 --input '" + script.string() +
                               "' --report '" + report.string() + "' --screenshot '" + shot.string() + "'";
         for (const std::string& p : probes) command += " --probe '" + p + "'";
-        const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        if (text.str().find("running headless") != std::string::npos) {
+        const VirtualDisplay::Outcome run = VirtualDisplay::Run(command, log);
+        if (run.headless) {
             skipped_ = true;
             return {};
         }
-        EXPECT_EQ(status, 0) << text.str().substr(0, 4000);
+        EXPECT_EQ(run.status, 0) << run.log.substr(0, 4000);
         std::ifstream in(report);
         return in ? Json::parse(in) : Json();
     }
