@@ -46,8 +46,8 @@ const Part kParts[] = {
     {"RightButtons/Btn_GameShop", Side::Right},
     {"RightButtons/btn_WorldMap", Side::Right},
     {"RightButtons/btn_PlayerSkin", Side::Right},
-    {"SkillButtons/TakeOutCustomer", Side::BottomRight},
-    {"SkillButtons/CutMachine", Side::BottomRight},
+    {"SkillBtnGroup/takeOutCustomer_btn", Side::BottomRight},
+    {"SkillBtnGroup/CutMachine", Side::BottomRight},
     {"BonusBar", Side::BottomCentre},
 };
 

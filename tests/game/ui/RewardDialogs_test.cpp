@@ -164,7 +164,7 @@ TEST_F(RewardDialogTest, TheTakeAwayButtonOffersToCallTheCustomerNowForAVideo) {
         std::function<void(RVItemBase::RVItemType)>([&](RVItemBase::RVItemType kind) { counted.push_back(kind); }));
 
     EventCenter::Invoke("OnTakeOutCustomerEnable", false);
-    ASSERT_NE(engine::EventSystem::Current().ClickButtonNamed("TakeOutCustomer"), nullptr) << "the HUD shows its button";
+    ASSERT_NE(engine::EventSystem::Current().ClickButtonNamed("takeOutCustomer_btn"), nullptr) << "the HUD shows its button";
     auto* panel = dynamic_cast<RVItemPanel*>(Managers::UI().TryGetLoaded("TakeOutCustomerRVPanel"));
     ASSERT_NE(panel, nullptr) << "the offer dialog opened under its own name";
     EXPECT_TRUE(Managers::UI().IsListedOpen("TakeOutCustomerRVPanel"));
