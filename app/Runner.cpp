@@ -118,7 +118,7 @@ uint32_t SeedValue(const std::string& option, const std::string& text) {
 const char* RunOptions::Usage() {
     return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
            "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
-           "                  [--seed N] [--screenshot FILE] [--probe NAME]...\n"
+           "                  [--seed N] [--screenshot FILE] [--probe NAME]... [--window WIDTHxHEIGHT]\n"
            "  Without --headless the game opens a window when a display is present (and runs until it is\n"
            "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
            "  adds where a named object (or a path of names) was drawn in it to the report.\n";
@@ -158,6 +158,14 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = SeedValue(args[i], value(i));
         else if (a == "--screenshot") o.screenshotFile = value(i);
         else if (a == "--probe") o.probes.push_back(value(i));
+        else if (a == "--window") {
+            const std::string& v = value(i);
+            char x = 0, rest = 0;
+            if (std::sscanf(v.c_str(), "%d%c%d%c", &o.windowWidth, &x, &o.windowHeight, &rest) != 3 || x != 'x' ||
+                o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
+                throw std::invalid_argument("--window needs WIDTHxHEIGHT in pixels from 64 to 8192, not '" + v + "'\n" +
+                                            Usage());
+        }
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
     // Below a tenth of a millisecond a run of game minutes takes billions of frames.
@@ -321,7 +329,9 @@ void Runner::Finish() {
 
 bool Runner::OpenWindow() {
     std::string whyNot;
-    frontend_ = render::DesktopFrontend::TryOpen(whyNot);
+    frontend_ = options_.windowWidth > 0
+                    ? render::DesktopFrontend::TryOpen(whyNot, options_.windowWidth, options_.windowHeight)
+                    : render::DesktopFrontend::TryOpen(whyNot);
     if (!frontend_) std::fprintf(stderr, "restaurant: %s: running headless\n", whyNot.c_str());
     return frontend_ != nullptr;
 }

@@ -35,6 +35,8 @@ struct RunOptions {
     // Window runs: a PNG of the last frame, and objects whose place in it the report gives ("probes").
     std::optional<std::filesystem::path> screenshotFile;
     std::vector<std::string> probes;
+    // The window's size in pixels; zero keeps the default.
+    int windowWidth = 0, windowHeight = 0;
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.
     static RunOptions Parse(const std::vector<std::string>& args);

@@ -91,7 +91,7 @@ void InputScript::Attach(Application& app, std::function<void(float, float)> onT
                     break;
                 case InputCommand::Kind::Click:
                     if (!onClick || !onClick(c.name))
-                        Log::Warning(c.where + ": click " + c.name + ": no active, interactable button of that name");
+                        Log::Warning(c.where + ": click " + c.name + ": no shown, interactable button of that name");
                     break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -105,17 +106,56 @@ SceneObject* EventSystem::ExecuteClick(SceneObject& object, PointerEventData eve
     return nullptr;
 }
 
+namespace {
+
+// A button on a canvas that is switched off (a hidden dialog) is not on screen: nobody can press it.
+bool OnShownCanvas(SceneObject& object) {
+    for (SceneObject* o = &object; o; o = o->Parent())
+        if (Canvas* c = o->TryGetComponent<Canvas>()) return c->IsDrawn();
+    return true;
+}
+
+// The button a pointer at the middle of `object` would reach first, when that is `object` itself:
+// a dialog opened over another covers the buttons of the one below.
+bool OnTop(const EventSystem& events, SceneObject& object) {
+    RectTransform* rect = object.TryGetComponent<RectTransform>();
+    Canvas* canvas = object.TryGetComponentInParent<Canvas>();
+    if (!rect || !canvas) return false;
+    const auto corners = rect->GetWorldCorners();
+    const Vec2 middle = RectTransform::WorldToScreenPoint(canvas->EventCamera(), (corners[0] + corners[2]) * 0.5f);
+    const auto hits = events.RaycastAll(middle);
+    if (hits.empty()) return false;
+    for (SceneObject* o = hits.front().object; o; o = o->Parent())
+        if (o == &object) return true;
+    return false;
+}
+
+}  // namespace
+
 SceneObject* EventSystem::ClickButtonNamed(std::string_view name) {
+    std::vector<SceneObject*> candidates;
     for (SceneObject* o : SceneObject::AllObjects(false)) {
-        if (o->Name() != name || !o->ActiveInHierarchy()) continue;
+        if (o->Name() != name || !o->ActiveInHierarchy() || !OnShownCanvas(*o)) continue;
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             auto* widget = dynamic_cast<Selectable*>(&o->ComponentAt(i));
-            if (!widget || !dynamic_cast<IPointerClickHandler*>(widget) || !widget->IsInteractable()) continue;
-            PointerEventData data;
-            return ExecuteClick(*o, data) ? o : nullptr;
+            if (widget && dynamic_cast<IPointerClickHandler*>(widget) && widget->IsInteractable()) {
+                candidates.push_back(o);
+                break;
+            }
         }
     }
-    return nullptr;
+    if (candidates.empty()) return nullptr;
+    // Of several shown buttons of one name, the one on top; when none is (a guide's mask over all),
+    // the first, as before.
+    SceneObject* chosen = candidates.front();
+    if (candidates.size() > 1)
+        for (SceneObject* o : candidates)
+            if (OnTop(*this, *o)) {
+                chosen = o;
+                break;
+            }
+    PointerEventData data;
+    return ExecuteClick(*chosen, data) ? chosen : nullptr;
 }
 
 }  // namespace engine

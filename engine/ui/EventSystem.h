@@ -31,8 +31,8 @@ public:
     // Delivers a click to `object`: to the first enabled click handler on it or its parents.
     // Returns the object whose handler took it, or null when there is none.
     SceneObject* ExecuteClick(SceneObject& object, PointerEventData eventData = {});
-    // Clicks the first active object of that name holding an interactable button (or toggle), through
-    // ExecuteClick as a pointer's click goes. Returns it, or null when there is none.
+    // Clicks the first active object of that name on a shown canvas holding an interactable button (or
+    // toggle), through ExecuteClick as a pointer's click goes. Returns it, or null when there is none.
     SceneObject* ClickButtonNamed(std::string_view name);
 };
 

@@ -1,6 +1,7 @@
 #include "game/ui/HudTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/liveops/RVItem_TakeOutCustomer.h"
 #include "game/ui/Btn_GameShop.h"
 #include "game/ui/Btn_PlayerSkin.h"
 #include "game/ui/Btn_UpgradeTree.h"
@@ -12,6 +13,7 @@
 #include "game/ui/CurrencyTokenCell.h"
 #include "game/ui/ExpCell.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/MainQuestCell.h"
 #include "game/ui/ReddotUI.h"
 #include "game/ui/SkillBtnGroup.h"
 #include "game/ui/StarCell.h"
@@ -24,9 +26,11 @@ void RegisterHudTypes() {
     ComponentTypes::Register<CurrencyTicketCell>("CurrencyTicketCell");
     ComponentTypes::Register<CurrencyTokenCell>("CurrencyTokenCell");
     ComponentTypes::Register<ExpCell>("ExpCell");
+    ComponentTypes::Register<MainQuestCell>("MainQuestCell");
     ComponentTypes::Register<StarCell>("StarCell");
     ComponentTypes::Register<ReddotUI>("ReddotUI");
     ComponentTypes::Register<SkillBtnGroup>("SkillBtnGroup");
+    ComponentTypes::Register<RVItem_TakeOutCustomer>("RVItem_TakeOutCustomer");
     ComponentTypes::Register<Btn_GameShop>("Btn_GameShop");
     ComponentTypes::Register<Btn_PlayerSkin>("Btn_PlayerSkin");
     ComponentTypes::Register<Btn_UpgradeTree>("Btn_UpgradeTree");

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "game/liveops/RewardSystemManager.h"
+#include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/ButtonBreathe.h"
 #include "game/ui/Button_Money.h"
 #include "game/ui/Button_RV.h"
@@ -10,6 +11,7 @@
 #include "game/ui/NewLevelPanel.h"
 #include "game/ui/NewLevelRewardItem_UI.h"
 #include "game/ui/PurchaseSuccessPop.h"
+#include "game/ui/QuestCompletePanel.h"
 #include "game/ui/RewardUIItem.h"
 #include "game/ui/TakeOutPanel.h"
 
@@ -25,5 +27,7 @@ void RegisterRewardDialogTypes() {
     ComponentTypes::Register<GetRewardsPop>("GetRewardsPop");
     ComponentTypes::Register<NewLevelPanel>("NewLevelPanel");
     ComponentTypes::Register<TakeOutPanel>("TakeOutPanel");
+    ComponentTypes::Register<QuestCompletePanel>("QuestCompletePanel");
+    ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
     ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");
 }

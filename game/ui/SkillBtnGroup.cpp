@@ -8,6 +8,7 @@
 #include "game/framework/UIManager.h"
 #include "game/framework/VantoUtility.h"
 #include "game/simulation/TakeOutCustomer.h"
+#include "game/ui/RVItemPanel.h"
 #include "game/stations/TakeOutTable.h"
 
 namespace {
@@ -80,15 +81,16 @@ void SkillBtnGroup::OnTakeOutCustomerBtnClick() {
         reenable_ = engine::StartRoutine(*this, VantoUtility::DelayCall(3, [this] { SetCustomerBtnEnable(); }));
         return;
     }
+    // The customer is still on its way: offer to call it now for a video.
     UIManager* ui = Managers::TryUI();
-    if (!ui) return;
-    try {
-        // The video offer that calls the customer now; it opens once its dialog ships.
-        ui->LoadUI("RVItemPanel", "TakeOutCustomerRVPanel");
-        ui->OpenUI<UIBase>("TakeOutCustomerRVPanel", true);
-    } catch (const MissingDialogError& e) {
-        engine::Log::Warning(std::string("SkillBtnGroup: ") + e.what());
+    RVItemPanel* panel = ui ? ui->OpenUI<RVItemPanel>("TakeOutCustomerRVPanel", false) : nullptr;
+    RVItemBase* offer = panel ? panel->GetPopRvItem(RVItemBase::RVItemType::TakeOutCustomer) : nullptr;
+    if (!offer) {
+        engine::Log::Error("SkillBtnGroup: the offer dialog has no take-away offer");
+        return;
     }
+    offer->RVSource = "TakeOutCustomer";
+    panel->InitRVItem(*offer, RVItemPanelConfig(RVItemPanelConfig::RV));
 }
 
 void SkillBtnGroup::SetCustomerBtnEnable() {

@@ -44,9 +44,13 @@ TEST(HeadlessRun, RunsTheFirstSceneForTheGivenGameSecondsAndReports) {
 
 TEST(HeadlessRun, CommandLineMistakesAreRefused) {
     for (std::vector<std::string> args : {std::vector<std::string>{"--seconds"}, {"--seconds", "ten"},
-                                          {"--seconds", "-1"}, {"--frame-time", "0"}, {"--what"}}) {
+                                          {"--seconds", "-1"}, {"--frame-time", "0"}, {"--what"}, {"--window", "540"},
+                                          {"--window", "540x1170x"}, {"--window", "0x720"}, {"--window", "540 1170"}}) {
         EXPECT_THROW(restaurant::RunOptions::Parse(args), std::invalid_argument) << args[0];
     }
+    auto window = restaurant::RunOptions::Parse({"--window", "540x1170"});
+    EXPECT_EQ(window.windowWidth, 540);
+    EXPECT_EQ(window.windowHeight, 1170);
 }
 
 TEST(InputScript, ParsesCommandsAndRejectsMistakesWithTheLine) {

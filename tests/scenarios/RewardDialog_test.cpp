@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "game/framework/Managers.h"
 #include "game/framework/UIManager.h"
 #include "game/progression/StarSystem.h"
+#include "game/simulation/TakeOutCustomer.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -54,5 +56,38 @@ TEST_F(RewardDialogRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsClicked) {
     EXPECT_GT(Vec3::Distance(ThePlayer().Position(), released), 1.0f) << "the player walks again";
     EXPECT_EQ(StarSystem::CurLevel(), 2);
     EXPECT_TRUE(Data::Game().GameData().notGetRewardLevelQueue.empty()) << "the claimed level left the queue";
+    runner->Finish();
+}
+
+// On the kitchen road, once the first take-away customer has been served and left, the HUD's
+// take-away button offers to call the next one now; the video brings it at once
+// instead of after its wait.
+TEST_F(RewardDialogRun, TheTakeAwayButtonsVideoOfferBringsTheNextCustomerNow) {
+    std::ifstream road(RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt");
+    std::string text, line;
+    // The road up to its first take-away claim (at 781 s), then the offer.
+    while (std::getline(road, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (std::stod(line) >= 782) break;
+        text += line + "\n";
+    }
+    // The road leaves the lawn's instant-clear offer open; the player closes it first.
+    auto script = Script(text + "789 click btn_close\n790 click takeOutCustomer_btn\n791 click btn_rv\n");
+    auto runner = Start(830, {"--input", script.string()});
+    RunFor(*runner, 789.5);
+    TakeOutCustomer* customer = TakeOutCustomer::Instance();
+    ASSERT_NE(customer, nullptr);
+    ASSERT_FALSE(customer->canReceiveFood) << "served and gone";
+    const int waiting = customer->waitForEnterTimer;
+    EXPECT_GT(waiting, 30) << "the next customer is still far off";
+    UIManager& ui = Managers::UI();
+
+    RunFor(*runner, 790.5);
+    ASSERT_TRUE(ui.IsListedOpen("TakeOutCustomerRVPanel")) << "the click opened the offer";
+    // The video plays five seconds with the game paused, then grants.
+    ASSERT_TRUE(RunUntil(*runner, 800, [&] { return !ui.IsListedOpen("TakeOutCustomerRVPanel"); }))
+        << "the video closed it";
+    EXPECT_TRUE(RunUntil(*runner, 800 + waiting - 10, [&] { return customer->canReceiveFood; }))
+        << "the customer came before its wait was over";
     runner->Finish();
 }

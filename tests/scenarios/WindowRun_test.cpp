@@ -18,6 +18,7 @@
 #include "engine/data/Json.h"
 #include "engine/render/ImageFile.h"
 #include "game/framework/VantoUtility.h"
+#include "tests/support/VirtualDisplay.h"
 
 using engine::Json;
 using engine::render::Image;
@@ -120,25 +121,17 @@ protected:
     Json RunWindowed(const std::string& name, double seconds, const std::string& script,
                      const std::vector<std::string>& probes, const fs::path& shot) {
         fs::path report = dir_ / (name + ".json");
-        // Parallel test processes start their searches for a free display number apart, so two
-        // servers do not race for one.
-        // Under the sanitizers, the desktop bus and GL driver libraries SDL loads keep allocations
-        // until exit, out of the game's reach; the game's own code is leak-checked by its headless runs.
-        std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) +
-                              " -s '-screen 0 1280x720x24' '" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
+        std::string command = VirtualDisplay::Prefix("1280x720") + "'" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
                               "' --data-dir '" + data_.string() + "' --seed 1 --report '" + report.string() + "'";
         if (!script.empty()) command += " --input '" + script + "'";
         if (!shot.empty()) command += " --screenshot '" + shot.string() + "'";
         for (const std::string& p : probes) command += " --probe '" + p + "'";
-        fs::path log = dir_ / (name + ".log");
-        int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        if (text.str().find("running headless") != std::string::npos) {
+        const VirtualDisplay::Outcome run = VirtualDisplay::Run(command, dir_ / (name + ".log"));
+        if (run.headless) {
             skipped_ = true;
             return {};
         }
-        EXPECT_EQ(status, 0) << text.str().substr(0, 4000);
+        EXPECT_EQ(run.status, 0) << run.log.substr(0, 4000);
         return fs::exists(report) ? ReadJson(report) : Json();
     }
 

@@ -196,3 +196,23 @@ TEST_F(EventSystemTest, ExecuteClickDeliversToAChosenObjectUnderTheMask) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(EventSystem::Current().ExecuteClick(hud.Owner()), nullptr) << "no handler on it or above";
 }
+
+// Two dialogs of one template open one over the other: a click by name presses the button of the
+// dialog on top, and the one below once the top dialog is hidden.
+TEST_F(EventSystemTest, AClickByNamePressesTheShownButtonOnTop) {
+    Canvas& root = MakeCanvas("root", 0);
+    std::vector<std::string> heard;
+    auto dialog = [&](const std::string& label) -> Canvas& {
+        SceneObject& panel = MakeRect(label, root.Owner(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        Canvas& canvas = panel.AddComponent<Canvas>();
+        MakeImage("btn_ok", panel).AddComponent<Button>().AddClickListener([&heard, label] { heard.push_back(label); });
+        return canvas;
+    };
+    dialog("below");
+    Canvas& above = dialog("above");  // the later sibling draws on top
+
+    ASSERT_NE(EventSystem::Current().ClickButtonNamed("btn_ok"), nullptr);
+    above.SetEnabled(false);
+    ASSERT_NE(EventSystem::Current().ClickButtonNamed("btn_ok"), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"above", "below"}));
+}

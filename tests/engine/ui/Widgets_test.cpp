@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,7 @@ TEST(Toggle, ClickFlipsAndNotifiesOnlyWhenInteractable) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST(EventSystem, ClickByNamePressesTheFirstLiveInteractableButtonOfThatName) {
+TEST(EventSystem, ClickByNamePressesTheFirstShownInteractableButtonOfThatName) {
     Application app;
     std::vector<std::string> heard;
     auto button = [&](const std::string& label, SceneObject* parent = nullptr) -> Button& {
@@ -48,6 +49,11 @@ TEST(EventSystem, ClickByNamePressesTheFirstLiveInteractableButtonOfThatName) {
     SceneObject& blockedPanel = SceneObject::Create("panel");
     blockedPanel.AddComponent<CanvasGroup>().interactable = false;
     button("under a blocking group", &blockedPanel);
+    SceneObject& hiddenDialog = SceneObject::Create("dialog");
+    hiddenDialog.AddComponent<Canvas>().SetEnabled(false);
+    SceneObject& frame = SceneObject::Create("frame", &hiddenDialog);
+    frame.AddComponent<Canvas>();  // a nested canvas of a hidden dialog is not drawn either
+    button("in a hidden dialog", &frame);
     button("live");
     SceneObject::Create("Label");  // no button at all
 

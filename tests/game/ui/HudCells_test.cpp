@@ -18,6 +18,8 @@
 #include "engine/data/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/StarCell.h"
+#include "game/ui/ReddotMananger.h"
+#include "game/framework/GameManager.h"
 #include "game/framework/EventCenter.h"
 #include "engine/ui/Button.h"
 #include "tests/game/ui/HudFixture.h"
@@ -245,4 +247,38 @@ TEST_F(HudTest, TheHudShowsItsPartsByTheirRules) {
     EventCenter::Invoke("OnDailyTaskUnlock");
     EXPECT_TRUE(hud.btn_WorldMap->ActiveSelf());
     EXPECT_TRUE(hud.btn_DailyTask->ActiveSelf());
+}
+
+// The shortcut buttons' dots on the shipped HUD follow the tree: a leaf lit below a button's path
+// lights its dot a frame later (the game manager sums once per frame), and clearing it clears the dot.
+TEST_F(HudTest, TheShortcutDotsLightAFrameAfterALeafBelowThemAndClear) {
+    engine::SceneObject::Create("GameManager").AddComponent<GameManager>();
+    MainPanel& hud = MakeHud();
+    EventCenter::Invoke("OnWorldMapUnlock");
+    app.Tick(0.02f);
+    auto dot = [&](const char* button) -> engine::SceneObject& {
+        engine::SceneObject* b = hud.Owner().FindChild(button);
+        EXPECT_NE(b, nullptr) << button;
+        return *b->FindChild("Reddot");
+    };
+    struct Case {
+        const char* button;
+        const char* leaf;
+    };
+    for (Case c : {Case{"LeftButtons/UpgradeGroup/Btn_UpgradeUI", "UpgradeUI/Kitchen/10001"},
+                   Case{"LeftButtons/UpgradeGroup/Btn_UpgradeTree", "UpgradeTree/Root"},
+                   Case{"RightButtons/btn_WorldMap", "WorldMap/Restaurant2"}}) {
+        SCOPED_TRACE(c.leaf);
+        engine::SceneObject& shown = dot(c.button);
+        EXPECT_FALSE(shown.ActiveSelf());
+        ReddotMananger::Instance().ChangeValue(c.leaf, 1);
+        EXPECT_FALSE(shown.ActiveSelf()) << "not in the frame the leaf changed";
+        app.Tick(0.02f);
+        app.Tick(0.02f);
+        EXPECT_TRUE(shown.ActiveSelf());
+        ReddotMananger::Instance().ChangeValue(c.leaf, 0);
+        app.Tick(0.02f);
+        app.Tick(0.02f);
+        EXPECT_FALSE(shown.ActiveSelf()) << "cleared with its leaf";
+    }
 }

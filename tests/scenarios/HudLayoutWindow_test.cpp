@@ -1,0 +1,143 @@
+// The HUD as the window draws it on a 16:9 landscape screen and on a narrow portrait one: the
+// currency cells at the top left, the experience bar with its level at the top centre, the
+// settings and shortcut buttons at the sides, every part on screen and none over another. Runs the
+// shipped game under a virtual X display on software OpenGL; skipped when xvfb-run is missing or
+// no GL 3.3 context opens.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "engine/render/ImageFile.h"
+#include "tests/support/VirtualDisplay.h"
+
+using engine::Json;
+using engine::render::ImageFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Box {
+    std::string name;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, from the top left
+    float CentreX() const { return (x0 + x1) / 2; }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// The token cell shows only where skills cost tokens; the shipped game pays them in cash.
+const std::vector<std::string> kCurrency = {"CashCell", "GemCell", "TicketCell"};
+const std::vector<std::string> kLeft = {"Btn_UpgradeUI", "Btn_UpgradeTree"};
+
+class HudLayoutWindow : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        dir_ = fs::temp_directory_path() / ("restaurant-hud-layout-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!dir_.empty() && !std::getenv("RESTAURANT_KEEP_RUNS")) fs::remove_all(dir_);
+    }
+
+    // The open first level for a few seconds in a window of the given size; the report and the
+    // screenshot of its last frame.
+    Json Run(int width, int height, const std::vector<std::string>& probes, const fs::path& shot) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const fs::path script = dir_ / "open.txt", report = dir_ / (size + ".json"), log = dir_ / (size + ".log");
+        std::ofstream(script) << "0 call tutorial 0\n";
+        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --seconds 4 --window " + size +
+                              " --save-dir '" + (dir_ / size).string() + "' --seed 1 --input '" + script.string() +
+                              "' --report '" + report.string() + "' --screenshot '" + shot.string() + "'";
+        for (const std::string& p : probes) command += " --probe '" + p + "'";
+        const VirtualDisplay::Outcome run = VirtualDisplay::Run(command, log);
+        if (run.headless) {
+            skipped_ = true;
+            return {};
+        }
+        EXPECT_EQ(run.status, 0) << run.log.substr(0, 4000);
+        std::ifstream in(report);
+        return in ? Json::parse(in) : Json();
+    }
+
+    fs::path dir_;
+    bool skipped_ = false;
+};
+
+}  // namespace
+
+TEST_P(HudLayoutWindow, TheHudSitsOnScreenWithoutOverlaps) {
+    const auto [width, height] = GetParam();
+    std::vector<std::string> probes = kCurrency;
+    probes.insert(probes.end(), kLeft.begin(), kLeft.end());
+    for (const char* p : {"ExpCell", "ExpCell/Level", "StarCell", "btn_setting", "CashCell/Count"}) probes.push_back(p);
+    const fs::path shot = dir_ / "hud.png";
+    Json report = Run(width, height, probes, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image) << "the screenshot is a PNG";
+    ASSERT_EQ(image->width, width);
+    ASSERT_EQ(image->height, height);
+
+    std::vector<Box> parts;
+    auto box = [&](const std::string& name) {
+        const Json& at = report["probes"][name];
+        EXPECT_TRUE(at.is_array()) << name << " is drawn";
+        if (!at.is_array()) return Box{name};
+        return Box{name, at[0].get<float>(), at[1].get<float>(), at[2].get<float>(), at[3].get<float>()};
+    };
+    for (const std::string& name : probes) {
+        if (name.find('/') != std::string::npos) continue;  // parts of a cell are checked with it
+        Box b = box(name);
+        EXPECT_GE(b.x0, 0) << name;
+        EXPECT_GE(b.y0, 0) << name;
+        EXPECT_LE(b.x1, width) << name;
+        EXPECT_LE(b.y1, height) << name;
+        parts.push_back(b);
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i].Overlaps(parts[j])) << parts[i].name << " and " << parts[j].name << " overlap";
+
+    for (const std::string& name : kCurrency) {
+        const Box b = box(name);
+        EXPECT_LT(b.x1, width / 2.0f) << name << " at the left";
+        EXPECT_LT(b.y1, height / 2.0f) << name << " at the top";
+    }
+    const Box exp = box("ExpCell"), level = box("ExpCell/Level"), star = box("StarCell");
+    EXPECT_NEAR(exp.CentreX(), width / 2.0f, 4) << "the experience bar at the top centre";
+    EXPECT_LT(exp.y1, height / 8.0f);
+    EXPECT_GE(level.x0, 0);
+    EXPECT_LT(level.y1, height / 8.0f) << "its level at the top";
+    EXPECT_GT(star.y0, exp.y0) << "the star cell under the experience bar";
+    const Box setting = box("btn_setting");
+    EXPECT_GT(setting.x0, width * 3 / 4.0f) << "the settings button at the right";
+    const Box lowestCell = box(kCurrency.back());
+    for (const std::string& name : kLeft) {
+        const Box b = box(name);
+        EXPECT_LT(b.x1, width / 4.0f + 40) << name << " at the left side";
+        EXPECT_GT(b.y0, lowestCell.y1) << name << " under the currency cells";
+    }
+
+    // The cash cell is drawn where it is placed: its white count over the cell's dark plate.
+    const Box text = box("CashCell/Count");
+    int white = 0;
+    for (int y = static_cast<int>(text.y0); y < static_cast<int>(text.y1); ++y)
+        for (int x = static_cast<int>(text.x0); x < static_cast<int>(text.x1); ++x) {
+            const uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+        }
+    EXPECT_GT(white, 10) << "text pixels inside the cash cell";
+}
+
+// 16:9 landscape, and a narrow portrait phone (9:19.5).
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutWindow, ::testing::Values(std::pair{1280, 720}, std::pair{540, 1170}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
