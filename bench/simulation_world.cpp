@@ -78,18 +78,17 @@ public:
         engine::nav::NavSystem& nav = NavLevel::Current()->System();
         const int budget = nav.SearchesPerUpdate();
         nav.SetSearchesPerUpdate(0);
-        while (nav.PendingSearchCount() > 0) Frame();
-        Frame();
+        // The requests become searches in the first frame; the paths are taken up in the next.
+        do Frame();
+        while (nav.PendingSearchCount() > 0);
+        for (int i = 0; i < 2; ++i) Frame();
         nav.SetSearchesPerUpdate(budget);
     }
 
-    // Sends the next `count` walkers (in turn) to their other end, each with a new search.
+    // Sends the next `count` walkers (in turn) again to the end they are walking to, each with a new
+    // search; none of them is brought nearer an arrival.
     void Resend(int count) {
-        for (int i = 0; i < count; ++i) {
-            Walker& w = walkers_[nextResend_++ % walkers_.size()];
-            w.heading ^= 1;
-            Send(w);
-        }
+        for (int i = 0; i < count; ++i) Send(walkers_[nextResend_++ % walkers_.size()]);
     }
 
     size_t PendingSearches() const { return NavLevel::Current()->System().PendingSearchCount(); }
@@ -119,7 +118,7 @@ public:
     int Moving() const {
         int moving = 0;
         for (const Walker& w : walkers_)
-            moving += world_->EcsWorld().Has<Ecs::MoveTo>(w.entity) ? 1 : 0;
+            moving += world_->EcsWorld().Has<Ecs::Path>(w.entity) ? 1 : 0;
         return moving;
     }
 
@@ -231,8 +230,8 @@ BENCHMARK(BM_SimulationWorldFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// A frame in which the search budget is spent: 16 walkers of 2,000 set off again and their 16
-// searches run within the frame.
+// A frame in which the search budget is spent: 16 walkers of 2,000 search their way again each
+// frame, so every frame runs 16 searches (those of the walkers sent the frame before).
 void BM_SearchBudgetFrame(benchmark::State& state) {
     auto level = std::make_unique<Level>(2000);
     level->Start();
@@ -243,7 +242,9 @@ void BM_SearchBudgetFrame(benchmark::State& state) {
         level->Resend(searches);
         level->Frame();
     }
-    if (level->PendingSearches() > 0) state.SkipWithError("searches were left waiting");
+    // The searches of the last frame's walkers run in the next frame.
+    state.counters["pending"] = static_cast<double>(level->PendingSearches());
+    if (level->PendingSearches() > static_cast<size_t>(searches)) state.SkipWithError("searches were left waiting");
     state.counters["searches"] = searches;
 }
 BENCHMARK(BM_SearchBudgetFrame)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(200);
