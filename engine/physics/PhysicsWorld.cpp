@@ -124,6 +124,8 @@ struct PhysicsWorld::Scratch {
     std::vector<Event> events;
     std::vector<Event> exits;
     int sending = 0;
+    std::vector<Rigidbody*> bodies;  // the bodies of the step under way
+    bool integrating = false;
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Application::Current()) {}
@@ -203,9 +205,21 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 // [SECTION] the fixed step
 
 void PhysicsWorld::Step(float dt) {
-    std::vector<Rigidbody*> bodies = bodies_;
-    for (Rigidbody* b : bodies)
-        if (b->world_ == this) b->Integrate(dt);
+    // Walked over a copy, as a body's move may add or remove bodies; the copy's buffer is kept
+    // between steps (a step inside a step uses one of its own).
+    std::vector<Rigidbody*> nested;
+    std::vector<Rigidbody*>& bodies = scratch_->integrating ? nested : scratch_->bodies;
+    bodies.assign(bodies_.begin(), bodies_.end());
+    {
+        struct Leave {
+            bool& flag;
+            bool was;
+            ~Leave() { flag = was; }
+        } leave{scratch_->integrating, scratch_->integrating};
+        scratch_->integrating = true;
+        for (Rigidbody* b : bodies)
+            if (b->world_ == this) b->Integrate(dt);
+    }
     DetectTriggers();
 }
 
