@@ -1,12 +1,18 @@
 // The first level at its busiest: every build spot built and upgraded to its last level, the staff
-// working, the production line and kitchen inputs full and customers in every seat. After a warm-up
-// of two minutes of game time, each iteration times one more minute of frames at 60 a second.
+// working, the production line and kitchen inputs full and customers in every seat. The zones are
+// opened and cleared as a player does it, by the clear-zones input script (about seven minutes of
+// game time), so that their tables take part; the counter's customers are then let sit in every zone
+// (the shipped counter serves the start area only, the zones' tables wait for table orders). After a
+// warm-up of two minutes of game time, each iteration times one more minute of frames at 60 a second.
+// The counters tell how full the seats were over the timed frames (peak, mean and at the end).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Runner.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +20,7 @@
 #include "game/framework/Data.h"
 #include "game/progression/BuildableObject.h"
 #include "game/stations/ChefTable_Mutiple.h"
+#include "game/stations/Counter_Marvok.h"
 #include "game/stations/EatInChair.h"
 #include "game/stations/EatInTable.h"
 #include "game/stations/NormalStorage.h"
@@ -29,8 +36,12 @@ void BuildEverything() {
             if (build->BuildConfig() && !build->IsLevelMax()) build->BuildComplete();
 }
 
-// Tops the kitchens' inputs up, as carrying staff and the player would.
+// Tops the kitchens' inputs and the counter's shelves up, as carrying staff and the player would.
 void FillKitchenInputs() {
+    for (Counter_Marvok* counter : engine::SceneObject::FindObjectsOfType<Counter_Marvok>())
+        for (auto& shelf : counter->storages)
+            while (shelf && shelf->GetItemType() != ItemType::NULL_ && !shelf->IsFull())
+                shelf->Store(&Managers::Resource().Create("Item/" + ItemTypeName(shelf->GetItemType())));
     for (ChefTable_Mutiple* kitchen : engine::SceneObject::FindObjectsOfType<ChefTable_Mutiple>()) {
         SingleStorageGroup* group = kitchen->inputStorageGroup.Get();
         if (!group) continue;
@@ -40,43 +51,62 @@ void FillKitchenInputs() {
     }
 }
 
-int SeatsTaken(int& seats, int& dirty) {
-    int taken = 0;
-    seats = 0;
-    dirty = 0;
-    for (auto* chair : engine::SceneObject::FindObjectsOfType<EatInSystem::EatInChair>()) {
-        ++seats;
-        if (chair->chairState == EatInSystem::ChairState::HasCustomer) ++taken;
-        if (chair->chairState == EatInSystem::ChairState::Dirty) ++dirty;
-    }
-    return taken;
+// Every counter's customers may sit in every area of the level.
+void ServeEveryArea() {
+    for (Counter_Marvok* counter : engine::SceneObject::FindObjectsOfType<Counter_Marvok>())
+        counter->counterServeArea = {Area::StartArea, Area::Area1, Area::Area2};
 }
+
+struct Seats {
+    std::vector<EatInSystem::EatInChair*> chairs;
+    long frames = 0, takenSum = 0;
+    int peak = 0, taken = 0, dirty = 0;
+
+    void Sample() {
+        taken = 0;
+        dirty = 0;
+        for (const EatInSystem::EatInChair* chair : chairs) {
+            if (chair->chairState == EatInSystem::ChairState::HasCustomer) ++taken;
+            if (chair->chairState == EatInSystem::ChairState::Dirty) ++dirty;
+        }
+        peak = std::max(peak, taken);
+        takenSum += taken;
+        ++frames;
+    }
+};
 
 void BM_BusyFirstLevel(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("restaurant-bench-busy-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     restaurant::Runner runner(restaurant::RunOptions::Parse(
-        {"--headless", "--seconds", "100000", "--save-dir", (dir / "save").string()}));
+        {"--headless", "--seconds", "100000", "--seed", "1", "--save-dir", (dir / "save").string(), "--input",
+         RESTAURANT_SOURCE_DIR "/tests/data/inputs/clear-zones.txt"}));
     runner.Boot();
-    for (int i = 0; i < 8 * 60; ++i) runner.Step();
+    // Once the level is loaded, before the first customer comes.
+    for (int i = 0; i < 2 * 60; ++i) runner.Step();
+    ServeEveryArea();
+    for (int i = 0; i < 418 * 60; ++i) runner.Step();
     Data::Currency().AddCash(100000, "Money_Gain", "Bench");
     BuildEverything();
     for (int i = 0; i < 2 * FramesPerMinute; ++i) {
         if (i % 60 == 0) FillKitchenInputs();
         runner.Step();
     }
+    Seats seats{engine::SceneObject::FindObjectsOfType<EatInSystem::EatInChair>()};
     long frames = 0;
     for (auto _ : state) {
         for (int i = 0; i < FramesPerMinute; ++i) {
             if (i % 60 == 0) FillKitchenInputs();
             runner.Step();
+            seats.Sample();
         }
         frames += FramesPerMinute;
     }
-    int seats = 0, dirty = 0;
-    state.counters["seatsTaken"] = SeatsTaken(seats, dirty);
-    state.counters["seats"] = seats;
-    state.counters["dirtySeats"] = dirty;
+    state.counters["seats"] = static_cast<double>(seats.chairs.size());
+    state.counters["peakSeatsTaken"] = seats.peak;
+    state.counters["meanSeatsTaken"] = static_cast<double>(seats.takenSum) / static_cast<double>(std::max(1L, seats.frames));
+    state.counters["seatsTakenAtEnd"] = seats.taken;
+    state.counters["dirtySeatsAtEnd"] = seats.dirty;
     // Seconds a frame, shown with an SI prefix (u for microseconds).
     state.counters["per_frame"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -1,6 +1,12 @@
 // One frame of the level's simulation world (change-state, update and physics groups, with the level
 // navigation and item flights) while walkers go back and forth between two points around a grid of
 // obstacles and pairs of carriers hand items to each other, one item per pair and frame.
+//
+// The walkers' frame is a fixed workload: every walker has its path before the timing starts and
+// the timed frames (two seconds of game time) end before the shortest trip does, so the figure is
+// the cost of following paths and scales with the walkers alone. Path searches, which the frame
+// budget spreads over frames, are timed on their own: a frame in which a fixed number of walkers
+// set off again, each search run within that frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,11 +73,33 @@ public:
         for (Walker& w : walkers_) Send(w);
     }
 
+    // Runs frames with no search budget until every walker has its path.
+    void FindAllPaths() {
+        engine::nav::NavSystem& nav = NavLevel::Current()->System();
+        const int budget = nav.SearchesPerUpdate();
+        nav.SetSearchesPerUpdate(0);
+        // The requests become searches in the first frame; the paths are taken up in the next.
+        do Frame();
+        while (nav.PendingSearchCount() > 0);
+        for (int i = 0; i < 2; ++i) Frame();
+        nav.SetSearchesPerUpdate(budget);
+    }
+
+    // Sends the next `count` walkers (in turn) again to the end they are walking to, each with a new
+    // search; none of them is brought nearer an arrival.
+    void Resend(int count) {
+        for (int i = 0; i < count; ++i) Send(walkers_[nextResend_++ % walkers_.size()]);
+    }
+
+    size_t PendingSearches() const { return NavLevel::Current()->System().PendingSearchCount(); }
+    long Arrivals() const { return arrivals_; }
+
     void Frame() {
         app_.Tick(kFrame);
         for (Walker& w : walkers_) {
             if (!w.arrived) continue;
             w.arrived = false;
+            ++arrivals_;
             w.heading ^= 1;
             Send(w);
         }
@@ -90,7 +118,7 @@ public:
     int Moving() const {
         int moving = 0;
         for (const Walker& w : walkers_)
-            moving += world_->EcsWorld().Has<Ecs::MoveTo>(w.entity) ? 1 : 0;
+            moving += world_->EcsWorld().Has<Ecs::Path>(w.entity) ? 1 : 0;
         return moving;
     }
 
@@ -118,11 +146,13 @@ private:
     }
 
     void AddWalker(int i) {
-        // Spread over the floor; each walks 20 m to 40 m diagonally past several blocks and back.
-        const float x = 5.0f + static_cast<float>((i * 7) % 18) * 5.0f;
-        const float z = 5.0f + static_cast<float>((i * 11) % 18) * 5.0f;
-        const Vec3 a{x, 0, z};
-        const Vec3 b{100 - z, 0, 100 - x};
+        // Spread over the floor; each walks 36 m to 92 m past several blocks and back (30 m or 60 m
+        // along x, 20 m or 70 m along z), which takes at least twelve seconds.
+        const int cx = (i * 7) % 18;
+        const int cz = (i * 11) % 18;
+        auto at = [](int cell) { return 5.0f + static_cast<float>(cell % 18) * 5.0f; };
+        const Vec3 a{at(cx), 0, at(cz)};
+        const Vec3 b{at(cx + 6), 0, at(cz + 4)};
         SceneObject& object = SceneObject::Create("Walker");
         object.GetTransform().SetPosition(a);
         auto& body = object.AddComponent<engine::Rigidbody>();
@@ -168,22 +198,56 @@ private:
     std::vector<Walker> walkers_;
     std::vector<Exchange> exchanges_;
     long turns_ = 0;
+    long arrivals_ = 0;
+    size_t nextResend_ = 0;
 };
+
+constexpr int kTimedFrames = 120;  // two seconds: the shortest trip takes twelve
 
 void BM_SimulationWorldFrame(benchmark::State& state) {
     auto level = std::make_unique<Level>(static_cast<int>(state.range(0)));
     level->Start();
-    for (int i = 0; i < 5; ++i) level->Frame();
+    level->FindAllPaths();
     const int moving = level->Moving();
-    if (moving < state.range(0) / 2) state.SkipWithError("most walkers should have somewhere to go");
+    if (moving < state.range(0)) state.SkipWithError("every walker should have a path before the timing");
     state.counters["moving"] = moving;
     const long turnsBefore = level->Turns();
+    const long arrivalsBefore = level->Arrivals();
     for (auto _ : state) level->Frame();
-    if (level->Turns() == turnsBefore && state.iterations() > 20) state.SkipWithError("the stacks do not move");
+    if (level->Turns() == turnsBefore) state.SkipWithError("the stacks do not move");
+    if (level->Arrivals() != arrivalsBefore || level->PendingSearches() > 0)
+        state.SkipWithError("a walker arrived or searched during the timing: the workload was not fixed");
     state.counters["stackTurns"] = static_cast<double>(level->Turns() - turnsBefore);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["per_walker"] = benchmark::Counter(static_cast<double>(state.iterations()) * state.range(0),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SimulationWorldFrame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulationWorldFrame)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kTimedFrames)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// A frame in which the search budget is spent: 16 walkers of 2,000 search their way again each
+// frame, so every frame runs 16 searches (those of the walkers sent the frame before).
+void BM_SearchBudgetFrame(benchmark::State& state) {
+    auto level = std::make_unique<Level>(2000);
+    level->Start();
+    level->FindAllPaths();
+    const int searches = static_cast<int>(state.range(0));
+    NavLevel::Current()->System().SetSearchesPerUpdate(searches);
+    for (auto _ : state) {
+        level->Resend(searches);
+        level->Frame();
+    }
+    // The searches of the last frame's walkers run in the next frame.
+    state.counters["pending"] = static_cast<double>(level->PendingSearches());
+    if (level->PendingSearches() > static_cast<size_t>(searches)) state.SkipWithError("searches were left waiting");
+    state.counters["searches"] = searches;
+}
+BENCHMARK(BM_SearchBudgetFrame)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // A node of a scene: name, tag, layer, active flag, transform, ordered children and components.
 // Objects and their children are owned by their parent (roots by their scene). Destroy() takes
 // effect at the end of the frame; until then the object still answers.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,12 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++tagEdits_;
+    }
+    // Counts tag changes of every object, so a cache keyed by tags can tell it is still current.
+    static uint64_t TagEdits() { return tagEdits_; }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -163,6 +169,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    inline static uint64_t tagEdits_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;

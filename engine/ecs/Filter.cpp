@@ -7,17 +7,10 @@
 
 namespace engine::ecs {
 
-Filter::Iterator::Iterator(Filter& filter) : filter_(&filter) { filter_->BeginWalk(); }
-
-Filter::Iterator::Iterator(const Iterator& other) : filter_(other.filter_), index_(other.index_) {
-    filter_->BeginWalk();
-}
-
-Filter::Iterator::~Iterator() { filter_->EndWalk(); }
-
 Filter::Filter(World& world, std::vector<std::size_t> include, std::vector<std::size_t> exclude,
                std::vector<const detail::PoolBase*> includePools, std::vector<const detail::PoolBase*> excludePools)
     : world_(&world),
+      worldWalks_(&world.walks_),
       include_(std::move(include)),
       exclude_(std::move(exclude)),
       includePools_(std::move(includePools)),
@@ -77,17 +70,11 @@ void Filter::Erase(int entity) {
     indexOf_[entity] = -1;
 }
 
-void Filter::BeginWalk() {
-    ++walks_;
-    world_->BeginWalk();
+void Filter::SyncDeferred() noexcept {
+    for (int entity : deferred_) Sync(entity);
+    deferred_.clear();
 }
 
-void Filter::EndWalk() noexcept {
-    if (--walks_ == 0) {
-        for (int entity : deferred_) Sync(entity);
-        deferred_.clear();
-    }
-    world_->EndWalk();
-}
+void Filter::WorldWalksEnded() noexcept { world_->WalksEnded(); }
 
 }  // namespace engine::ecs

@@ -32,9 +32,9 @@ public:
 
     class Iterator {
     public:
-        Iterator(const Iterator& other);
+        Iterator(const Iterator& other) : filter_(other.filter_), index_(other.index_) { filter_->BeginWalk(); }
         Iterator& operator=(const Iterator&) = delete;
-        ~Iterator();
+        ~Iterator() { filter_->EndWalk(); }
 
         int operator*() const { return filter_->entities_[index_]; }
         Iterator& operator++() {
@@ -45,7 +45,7 @@ public:
 
     private:
         friend class Filter;
-        explicit Iterator(Filter& filter);
+        explicit Iterator(Filter& filter) : filter_(&filter) { filter_->BeginWalk(); }
 
         Filter* filter_;
         std::size_t index_ = 0;
@@ -75,10 +75,20 @@ private:
     void Sync(int entity);
     void Insert(int entity);
     void Erase(int entity);
-    void BeginWalk();
-    void EndWalk() noexcept;
+    // Inline: every system walks its filters each frame, most of them empty.
+    void BeginWalk() {
+        ++walks_;
+        ++*worldWalks_;
+    }
+    void EndWalk() noexcept {
+        if (--walks_ == 0 && !deferred_.empty()) SyncDeferred();
+        if (--*worldWalks_ == 0) WorldWalksEnded();
+    }
+    void SyncDeferred() noexcept;
+    void WorldWalksEnded() noexcept;
 
     World* world_;
+    int* worldWalks_;  // the world's count of walks under way
     std::vector<std::size_t> include_;
     std::vector<std::size_t> exclude_;
     // The pools of those types, resolved once: they live as long as the filter.

@@ -123,8 +123,8 @@ ecs::Filter& World::FindOrMakeFilter(std::vector<std::size_t> include, std::vect
     return filter;
 }
 
-void World::EndWalk() noexcept {
-    if (--walks_ == 0 && !idsFreedDuringWalk_.empty()) {
+void World::WalksEnded() noexcept {
+    if (!idsFreedDuringWalk_.empty()) {
         freeIds_.insert(freeIds_.end(), idsFreedDuringWalk_.begin(), idsFreedDuringWalk_.end());
         idsFreedDuringWalk_.clear();
     }

@@ -96,8 +96,8 @@ private:
     void RecordChanged(int entity, std::size_t type);
     void DeleteType(int entity, std::size_t type);
     ecs::Filter& FindOrMakeFilter(std::vector<std::size_t> include, std::vector<std::size_t> exclude);
-    void BeginWalk() { ++walks_; }
-    void EndWalk() noexcept;
+    // The last walk under way ended: ids freed meanwhile may be handed out again.
+    void WalksEnded() noexcept;
     void Release() noexcept;
 
     std::vector<std::unique_ptr<detail::PoolBase>> pools_;  // by type index; null for unseen types

@@ -38,10 +38,18 @@ public:
         ShapeEdited();
     }
     bool IsTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        ++pairingEdits_;
+    }
     const TriggerFilter& Filter() const { return filter_; }
     // Pairs form only when each collider's filter accepts the other's object.
-    void SetFilter(TriggerFilter filter) { filter_ = std::move(filter); }
+    void SetFilter(TriggerFilter filter) {
+        filter_ = std::move(filter);
+        ++pairingEdits_;
+    }
+    // Counts changes of any collider's trigger flag or filter: what decides who may pair.
+    static uint64_t PairingEdits() { return pairingEdits_; }
 
     // The world-space box around the volume as it stands now.
     Bounds WorldBounds() const;
@@ -57,6 +65,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    inline static uint64_t pairingEdits_ = 0;
     uint32_t shapeEdits_ = 0;
     Vec3 center_{};
     bool isTrigger_ = false;

@@ -110,6 +110,13 @@ struct PhysicsWorld::Scratch {
     std::vector<const std::string*> triggerTags;
     std::vector<Trigger> triggers;
     std::vector<std::vector<uint32_t>> tagged;  // by trigger tag: slots of colliders whose object carries it
+    std::vector<uint32_t> refreshed;            // slots whose shapes the tagged test reads
+    bool anyTriggerUntagged = false;
+    // What the lists above were built from: the membership count below, the objects' tag edits and
+    // the colliders' pairing edits.
+    bool listsBuilt = false;
+    uint64_t listsMembers = 0, listsTags = 0, listsPairing = 0;
+    uint64_t members = 0;  // counts joins and leaves
     std::vector<Entry> entries;
     std::vector<Found> found;
     std::vector<uint32_t> active;
@@ -117,6 +124,8 @@ struct PhysicsWorld::Scratch {
     std::vector<Event> events;
     std::vector<Event> exits;
     int sending = 0;
+    std::vector<Rigidbody*> bodies;  // the bodies of the step under way
+    bool integrating = false;
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Application::Current()) {}
@@ -146,6 +155,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.worldSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
     scratch_->shapes.emplace_back();
+    ++scratch_->members;
     ++colliderCount_;
 }
 
@@ -154,6 +164,7 @@ void PhysicsWorld::Forget(Collider& c) {
     colliders_[c.worldSlot_] = nullptr;
     c.world_ = nullptr;
     c.worldSlot_ = -1;
+    ++scratch_->members;
     --colliderCount_;
     std::erase_if(pairs_, [&c](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
 }
@@ -194,9 +205,21 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 // [SECTION] the fixed step
 
 void PhysicsWorld::Step(float dt) {
-    std::vector<Rigidbody*> bodies = bodies_;
-    for (Rigidbody* b : bodies)
-        if (b->world_ == this) b->Integrate(dt);
+    // Walked over a copy, as a body's move may add or remove bodies; the copy's buffer is kept
+    // between steps (a step inside a step uses one of its own).
+    std::vector<Rigidbody*> nested;
+    std::vector<Rigidbody*>& bodies = scratch_->integrating ? nested : scratch_->bodies;
+    bodies.assign(bodies_.begin(), bodies_.end());
+    {
+        struct Leave {
+            bool& flag;
+            bool was;
+            ~Leave() { flag = was; }
+        } leave{scratch_->integrating, scratch_->integrating};
+        scratch_->integrating = true;
+        for (Rigidbody* b : bodies)
+            if (b->world_ == this) b->Integrate(dt);
+    }
     DetectTriggers();
 }
 
@@ -234,42 +257,61 @@ uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
     return (static_cast<uint64_t>(lo) << 32) | hi;
 }
 
-void PhysicsWorld::DetectTriggers() {
-    Compact();
-    ++stepIndex_;
-
-    // A pair needs a trigger on one side, so a solid collider that no trigger's filter accepts can
-    // never pair: leave it out before building its shape. Only tag filters are used for this.
-    bool anyTriggerUntagged = false;
-    std::vector<const std::string*>& triggerTags = scratch_->triggerTags;
-    std::vector<Scratch::Trigger>& triggers = scratch_->triggers;
-    triggerTags.clear();
-    triggers.clear();
+void PhysicsWorld::BuildCandidateLists() {
+    Scratch& sc = *scratch_;
+    sc.anyTriggerUntagged = false;
+    sc.triggerTags.clear();
+    sc.triggers.clear();
+    sc.refreshed.clear();
+    for (auto& list : sc.tagged) list.clear();
+    sc.listsBuilt = true;
+    sc.listsMembers = sc.members;
+    sc.listsTags = SceneObject::TagEdits();
+    sc.listsPairing = Collider::PairingEdits();
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
         const Collider* c = colliders_[slot];
         if (!c->IsTrigger()) continue;
         const std::string& tag = c->Filter().tag;
         if (tag.empty()) {
-            anyTriggerUntagged = true;
-            break;
+            sc.anyTriggerUntagged = true;
+            return;
         }
-        auto known = std::find_if(triggerTags.begin(), triggerTags.end(), [&](const std::string* t) { return *t == tag; });
-        if (known == triggerTags.end()) known = triggerTags.insert(known, &tag);
-        triggers.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(known - triggerTags.begin())});
+        auto known = std::find_if(sc.triggerTags.begin(), sc.triggerTags.end(),
+                                  [&](const std::string* t) { return *t == tag; });
+        if (known == sc.triggerTags.end()) known = sc.triggerTags.insert(known, &tag);
+        sc.triggers.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(known - sc.triggerTags.begin())});
     }
-    // The index in triggerTags of the tag an object carries, -1 when no trigger asks for it.
-    auto tagIndex = [&](const SceneObject& owner) {
-        const std::string& tag = owner.Tag();
-        for (size_t k = 0; k < triggerTags.size(); ++k)
-            if (*triggerTags[k] == tag) return static_cast<int>(k);
-        return -1;
-    };
+    if (sc.tagged.size() < sc.triggerTags.size()) sc.tagged.resize(sc.triggerTags.size());
+    for (size_t slot = 0; slot < colliders_.size(); ++slot) {
+        const Collider& c = *colliders_[slot];
+        // The index in triggerTags of the tag the object carries, -1 when no trigger asks for it.
+        int k = -1;
+        for (size_t t = 0; t < sc.triggerTags.size() && k < 0; ++t)
+            if (*sc.triggerTags[t] == c.Owner().Tag()) k = static_cast<int>(t);
+        if (k < 0 && !c.IsTrigger()) continue;
+        sc.refreshed.push_back(static_cast<uint32_t>(slot));
+        if (k >= 0) sc.tagged[k].push_back(static_cast<uint32_t>(slot));
+    }
+}
+
+void PhysicsWorld::DetectTriggers() {
+    Compact();
+    ++stepIndex_;
+
+    // A pair needs a trigger on one side, so a solid collider that no trigger's filter accepts can
+    // never pair: leave it out before building its shape. Only tag filters are used for this. Who
+    // may pair changes only with the colliders, their trigger settings or the objects' tags, so the
+    // lists are kept until one of those changes.
+    Scratch& sc = *scratch_;
+    const bool listsCurrent = sc.listsBuilt && sc.listsMembers == sc.members &&
+                              sc.listsTags == SceneObject::TagEdits() && sc.listsPairing == Collider::PairingEdits();
+    if (!listsCurrent) BuildCandidateLists();
 
     using Entry = Scratch::Entry;
     using Found = Scratch::Found;
     using Event = Scratch::Event;
-    const std::vector<Scratch::Cached>& shapes = scratch_->shapes;
-    std::vector<Found>& found = scratch_->found;
+    const std::vector<Scratch::Cached>& shapes = sc.shapes;
+    std::vector<Found>& found = sc.found;
     found.clear();
     auto testPair = [&](uint32_t i, uint32_t j) {
         Collider* ic = colliders_[i];
@@ -288,24 +330,15 @@ void PhysicsWorld::DetectTriggers() {
         found.push_back({PairKey(*a, *b), a, b});
     };
 
-    if (!anyTriggerUntagged) {
+    if (!sc.anyTriggerUntagged) {
         // Every trigger asks for a tag, so each pair is a trigger and an object carrying the tag it
         // asks for: test each trigger against the colliders of that tag only.
-        std::vector<std::vector<uint32_t>>& tagged = scratch_->tagged;
-        if (tagged.size() < triggerTags.size()) tagged.resize(triggerTags.size());
-        for (auto& list : tagged) list.clear();
-        for (size_t slot = 0; slot < colliders_.size(); ++slot) {
-            const Collider& c = *colliders_[slot];
-            const int k = tagIndex(c.Owner());
-            if (k < 0 && !c.IsTrigger()) continue;
-            RefreshShape(slot);
-            if (k >= 0) tagged[k].push_back(static_cast<uint32_t>(slot));
-        }
-        for (const Scratch::Trigger& t : triggers)
-            for (uint32_t other : tagged[t.tag])
+        for (uint32_t slot : sc.refreshed) RefreshShape(slot);
+        for (const Scratch::Trigger& t : sc.triggers)
+            for (uint32_t other : sc.tagged[t.tag])
                 if (other != t.slot) testPair(t.slot, other);
     } else {
-        std::vector<Entry>& entries = scratch_->entries;
+        std::vector<Entry>& entries = sc.entries;
         entries.clear();
         for (size_t slot = 0; slot < colliders_.size(); ++slot) {
             RefreshShape(slot);
@@ -313,7 +346,7 @@ void PhysicsWorld::DetectTriggers() {
         }
         // Sort and sweep along x: only boxes whose x ranges meet are tested further.
         std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) { return l.minX < r.minX; });
-        std::vector<uint32_t>& active = scratch_->active;
+        std::vector<uint32_t>& active = sc.active;
         active.clear();
         for (const Entry& entry : entries) {
             std::erase_if(active, [&](uint32_t j) { return shapes[j].bounds.Max().x < entry.minX; });

@@ -91,6 +91,8 @@ private:
     static uint64_t PairKey(const Collider& a, const Collider& b);
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
     void DetectTriggers();
+    // The triggers and, by the tag they ask for, the colliders they may pair with.
+    void BuildCandidateLists();
     void Compact();
 
     Application* app_ = nullptr;

@@ -111,7 +111,9 @@ void RoutineScheduler::DestroyStopped() {
 
 void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
     // Waits registered during this pass belong to the next one.
-    std::vector<Waiter> batch;
+    std::vector<Waiter>& spare = spare_[fixed ? 1 : 0];
+    std::vector<Waiter> batch = std::move(spare);
+    batch.clear();
     batch.swap(list);
     const Time& time = app_.GetTime();
     for (size_t i = 0; i < batch.size(); ++i) {
@@ -147,6 +149,8 @@ void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
         Resume(r, w.handle);
     }
     DestroyStopped();
+    batch.clear();
+    spare = std::move(batch);
 }
 
 void detail::WaitBase::Register(const std::shared_ptr<RoutineState>& routine, std::coroutine_handle<> h) {

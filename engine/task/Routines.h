@@ -76,6 +76,8 @@ private:
     Application& app_;
     std::vector<Waiter> frameWaiters_;
     std::vector<Waiter> fixedWaiters_;
+    // The emptied buffers of the last frame and fixed passes, kept for their capacity.
+    std::vector<Waiter> spare_[2];
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<int> hookIds_;
     int nextId_ = 1;

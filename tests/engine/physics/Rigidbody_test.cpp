@@ -70,3 +70,17 @@ TEST(Rigidbody, VelocitySetInFixedUpdateMovesBeforeTriggersInTheSameStep) {
     app.Tick(0.02f);
     EXPECT_NEAR(player.GetTransform().Position().x, 0.12f, 1e-5f) << "a disabled body stays put";
 }
+
+TEST(Rigidbody, ABodyAtRestUnderATurnedScaledParentKeepsItsPlaceExactly) {
+    Application app;
+    SceneObject& parent = SceneObject::Create("Table");
+    parent.GetTransform().SetPosition({3.7f, 0.2f, -1.9f});
+    parent.GetTransform().SetRotation(Quat::Euler(0, 37, 0));
+    parent.GetTransform().SetLocalScale({1.3f, 0.9f, 1.1f});
+    SceneObject& child = SceneObject::Create("Customer", &parent);
+    child.GetTransform().SetLocalPosition({0.31f, 0.07f, 0.73f});
+    child.AddComponent<Rigidbody>();
+    const Vec3 local = child.GetTransform().LocalPosition();
+    for (int i = 0; i < 50; ++i) app.Tick(0.1f);  // 250 fixed steps
+    EXPECT_EQ(child.GetTransform().LocalPosition(), local) << "a body without velocity does not move";
+}
