@@ -373,30 +373,38 @@ enum class Road {
     SecondLevel,  // the second restaurant entered by the stars cheat
     GroupB,       // the first level with the remote configuration putting the Build and RVTest tests in B
     Dialogs,      // the level-up dialog and the settings dialog opened
+    Hotel,        // the hotel variant's first minutes (data-hotel lies over data)
 };
 
-// Writes the scripts and settings of each road into `folder`; returns the arguments of a road.
+// Writes the scripts and settings of each road into `folder`; returns the arguments of a road played
+// on the copies of the data folders in `folder`.
 std::vector<std::string> RoadArguments(Road road, const Folder& folder) {
     const std::string buildCounter = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const std::string data = (folder / "data").string();
     auto script = [&](const char* name, const char* text) {
         std::ofstream(folder / name, std::ios::trunc) << text;
         return (folder / name).string();
     };
     switch (road) {
         case Road::FirstLevel:
-            return {"--input", buildCounter};
+            return {"--data-dir", data, "--input", buildCounter};
         case Road::SecondLevel:
-            return {"--input", script("second.txt", "0.0 call tutorial 0\n6.0 call stars 30\n7.0 call restaurant 2\n")};
+            return {"--data-dir", data, "--input",
+                    script("second.txt", "0.0 call tutorial 0\n6.0 call stars 30\n7.0 call restaurant 2\n")};
         case Road::GroupB: {
             std::ofstream(folder / "remote-b.json", std::ios::trunc) << R"({"Build": "B", "RVTest": "B"})";
             std::string settings = ReadText(kSource / "data/Resources/Settings/SdkSettings.json");
             const std::string empty = "\"remoteConfigFile\": \"\"";
             settings.replace(settings.find(empty), empty.size(), "\"remoteConfigFile\": \"remote-b.json\"");
             std::ofstream(folder / "settings-b.json", std::ios::trunc) << settings;
-            return {"--input", buildCounter, "--settings", (folder / "settings-b.json").string()};
+            return {"--data-dir", data, "--input", buildCounter, "--settings", (folder / "settings-b.json").string()};
         }
         case Road::Dialogs:
-            return {"--input", script("dialogs.txt", "0.0 call tutorial 0\n3.0 call levelup 2\n5.0 click btn_setting\n")};
+            return {"--data-dir", data, "--input",
+                    script("dialogs.txt", "0.0 call tutorial 0\n3.0 call levelup 2\n5.0 click btn_setting\n")};
+        case Road::Hotel:
+            return {"--data-dir", (folder / "data-hotel").string(), "--input",
+                    (kSource / "tests/data/inputs/hotel-first-minutes.txt").string()};
     }
     return {};
 }
@@ -410,7 +418,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
     using nlohmann::json;
     const json kDelete = json::value_t::discarded;
     struct Case {
-        const char* file;     // under data/
+        const char* file;     // under the data folder
         const char* pointer;  // the value changed
         json value;           // kDelete removes the key
         const char* key;      // as the message names it; "" when the file alone is the key
@@ -456,10 +464,16 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         {"Resources/UI/NewLevelPanel.json", "/components/3/btn_Get", "Nowhere", "btn_Get", nullptr, true, Road::Dialogs},
         {"Resources/UI/SettingPanel.json", "/components/0/sizeDelta", json::array({0, 1e39}), "sizeDelta", nullptr, true,
          Road::Dialogs},
+        {"../data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", "/sceneType", "Motel", "sceneType",
+         "data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", true, Road::Hotel},
+        {"../data-hotel/Scenes/LEVEL_1.json", "/objects/10/components/0/orthographicSize", 1e39, "orthographicSize",
+         "data-hotel/Scenes/LEVEL_1.json", false, Road::Hotel},
     };
     const fs::path data = folder / "data";
     fs::remove_all(data);
     CopyData(data);
+    fs::remove_all(folder / "data-hotel");
+    fs::copy(kSource / "data-hotel", folder / "data-hotel", fs::copy_options::recursive);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.pointer);
         const fs::path file = data / c.file;
@@ -473,9 +487,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
             doc[at] = c.value;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << doc.dump(2);
         fs::remove_all(folder / "save");
-        std::vector<std::string> more{"--data-dir", data.string()};
-        for (auto& a : RoadArguments(c.road, folder)) more.push_back(a);
-        const Outcome o = RunGame(Headless(folder / "save", 20, more), folder / "out.txt", 60);
+        const Outcome o = RunGame(Headless(folder / "save", 20, RoadArguments(c.road, folder)), folder / "out.txt", 60);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.signal, 0) << o.output;
