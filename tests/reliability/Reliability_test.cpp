@@ -339,6 +339,12 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
                      << "{\"name\": \"" << item << "\"}";
          },
          "has no Item component", true},
+        {"a collider 2^31 m long",
+         [](const fs::path& data) {
+             ReplaceInFile(data / "Scenes/LEVEL_1.json", "\"size\": [\n                30,\n                2,",
+                           "\"size\": [\n                2147483648,\n                2,");
+         },
+         "Navigation obstacle 'Obstacles/Wall_South' in", true},
         {"a cash pile of ten billion slots",
          [](const fs::path& data) {
              ReplaceInFile(data / "Resources/Prefabs/Stations/Counter_Marvok.json", "\"storageSize\": [\n                2,\n                10,",
