@@ -451,6 +451,9 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         {"Resources/Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
         {"Resources/cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
         {"Resources/Prefabs/Stations/TakeOutTable.json", "/components", kDelete, "", "Scenes/LEVEL_1.json", true},
+        {"Scenes/GameStart.json", "/objects/0/components/0/type", nullptr, "components", nullptr, false},
+        {"Resources/Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/6/needMutipleGroup", 0,
+         "configList[6].needMutipleGroup", nullptr, false},
         // Decimals beyond single precision in a template, a scene, designer assets and a custom reader.
         {"Resources/Prefabs/Player.json", "/components/4/diveDepth", 1e39, "diveDepth", nullptr, false},
         {"Scenes/LEVEL_1.json", "/objects/14/position", json::array({0, -1e39, 0}), "position", nullptr, false},
@@ -497,7 +500,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.signal, 0) << o.output;
-        EXPECT_EQ(o.exitCode != 0, !c.starts) << o.output;
+        EXPECT_EQ(o.exitCode, c.starts ? 0 : 3) << "a game that cannot start says so in its exit code\n" << o.output;
         EXPECT_TRUE(OneLineNames(o.output, c.named ? c.named : c.file, c.key)) << o.output;
     }
 }
