@@ -358,8 +358,20 @@ int Runner::Run() {
     } catch (const BootStepError& e) {
         Log::Error(std::string("restaurant: start-up failed at ") + e.what());
         return 3;
+    } catch (const std::exception& e) {
+        // The first scene or the outside-service settings could not be read: nothing started.
+        Log::Error(std::string("restaurant: start-up failed before the boot flow: ") + e.what());
+        return 3;
     }
-    while (Step()) {
+    try {
+        while (Step()) {
+        }
+    } catch (const std::exception& e) {
+        // A failure that escapes a boot step (a queued callback of it) still stops the start with its name.
+        const auto* boot = app_->TryGetService<GameBoot::BootOutcome>();
+        if (!boot || boot->runningStep.empty()) throw;
+        Log::Error("restaurant: start-up failed at " + boot->runningStep + ": " + e.what());
+        return 3;
     }
     Finish();
     if (const auto* boot = app_->TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) {

@@ -38,14 +38,14 @@ void AssignField(M& target, const nlohmann::json& value, const Blackboard& black
             if (!var.is_string()) throw std::invalid_argument("\"var\" must be the name of a tree variable");
             target = blackboard.Get<V>(var.get<std::string>());
         } else if constexpr (JsonReadable<V>) {
-            target = M(value.get<V>());
+            target = M(JsonValue<V>(value));
         } else {
             throw std::invalid_argument("expects {\"var\": \"<name>\"}: " + ReadableTypeName(typeid(V)) +
                                         " has no JSON form");
         }
     } else {
         static_assert(JsonReadable<M>, "a task field set from JSON needs a nlohmann from_json for its type");
-        target = value.get<M>();
+        target = JsonValue<M>(value);
     }
 }
 

@@ -26,7 +26,7 @@ std::unique_ptr<BehaviorTree> TreeLoader::LoadText(std::string_view text) const 
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number beyond a double
         throw TreeLoadError(std::string("behaviour tree: bad JSON: ") + error.what());
     }
     return Load(document, "");
@@ -40,7 +40,7 @@ std::unique_ptr<BehaviorTree> TreeLoader::LoadFile(const std::filesystem::path& 
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number beyond a double
         throw TreeLoadError("behaviour tree " + path.string() + ": bad JSON: " + error.what());
     }
     return Load(document, path.string());

@@ -7,15 +7,26 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/bt/SharedValue.h"
+#include "engine/data/Json.h"
 
 namespace engine::bt {
 
 template <class T>
 concept JsonReadable = requires(const nlohmann::json& json) { json.get<T>(); };
+
+// A tree's JSON value as T; a decimal a float or double cannot hold is refused (std::out_of_range).
+template <class T>
+T JsonValue(const nlohmann::json& json) {
+    if constexpr (std::is_floating_point_v<T>)
+        return DecimalValue<T>(json);
+    else
+        return json.get<T>();
+}
 
 class VariableTypeRegistry {
 public:
@@ -30,7 +41,7 @@ public:
         Add(std::move(name), [](const nlohmann::json* initial) -> std::shared_ptr<SharedValueBase> {
             if (initial == nullptr) return std::make_shared<SharedValue<T>>();
             if constexpr (JsonReadable<T>) {
-                return std::make_shared<SharedValue<T>>(initial->get<T>());
+                return std::make_shared<SharedValue<T>>(JsonValue<T>(*initial));
             } else {
                 throw std::invalid_argument(ReadableTypeName(typeid(T)) + " takes no initial value from JSON");
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/data/DataError.h"
 
@@ -10,6 +11,30 @@ namespace engine {
 
 namespace {
 struct TooDeep {};
+
+// The keys leading to the number a parse stops at as out of range ("upgradeCellConfigs.values.cost").
+// Only a failed document is parsed this way again, so a good one pays nothing for it.
+std::string KeyPathOfOverflow(std::string_view text) {
+    std::vector<std::string> keys;  // keys[d - 1]: the latest key at depth d
+    const Json::parser_callback_t follow = [&keys](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        if (event == Json::parse_event_t::key) {
+            keys.resize(static_cast<size_t>(depth));
+            keys.back() = parsed.get<std::string>();
+        } else if (event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end) {
+            keys.resize(std::min(keys.size(), static_cast<size_t>(depth)));
+        }
+        return true;
+    };
+    try {
+        const Json ignored = Json::parse(text.begin(), text.end(), follow);
+    } catch (...) {
+    }
+    std::string path;
+    for (const auto& key : keys)
+        if (!key.empty()) path += (path.empty() ? "" : ".") + key;
+    return path;
+}
 }  // namespace
 
 Json ParseDocument(std::string_view text, const std::string& source) {
@@ -21,6 +46,10 @@ Json ParseDocument(std::string_view text, const std::string& source) {
         return Json::parse(text.begin(), text.end(), limit);
     } catch (const TooDeep&) {
         throw DataError(source + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    } catch (const Json::out_of_range&) {
+        // The only range error of the parser: a number beyond double precision ("1e999").
+        const std::string key = KeyPathOfOverflow(text);
+        throw DataError(source + (key.empty() ? "" : ": field '" + key + "'") + ": a number beyond double precision");
     } catch (const Json::parse_error& e) {
         const size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
         size_t line = 1, column = 1;
@@ -38,7 +67,7 @@ Json ParseDocument(std::string_view text, const std::string& source) {
 
 namespace {
 float At(const Json& j, size_t i, float fallback) {
-    return j.size() > i ? j.at(i).get<float>() : fallback;
+    return j.size() > i ? DecimalValue<float>(j.at(i)) : fallback;
 }
 }  // namespace
 

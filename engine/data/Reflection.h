@@ -11,6 +11,8 @@
 // Enums::Register (read by name or number), std::vector and std::map<std::string, ...> of any of
 // these, nested structs with a Reflect, and Ref<SceneObject> / Ref<SomeComponent> given as the
 // path of an object (resolved after the whole scene or template is built; null or "" for none).
+// Numbers must fit their field: whole numbers in range for integers, finite decimals within the
+// precision of a float or double field; anything else is a DataError naming the file and the field.
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -108,13 +110,25 @@ struct FieldCodec {
             out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
         } else {
             try {
-                out = j.get<T>();
+                if constexpr (std::is_floating_point_v<T>)
+                    out = DecimalValue<T>(j);
+                else
+                    out = j.get<T>();
             } catch (const std::exception& e) {
                 ctx.Fail(field, std::string("bad value ") + j.dump() + " (" + e.what() + ")");
             }
         }
     }
 };
+
+// A codec may say what a field left out of the JSON becomes: `static void ReadAbsent(M&, ReadContext&,
+// const std::string& field)`, called after the other keys are read.
+template <class M, class = void>
+struct HasReadAbsent : std::false_type {};
+template <class M>
+struct HasReadAbsent<M, std::void_t<decltype(FieldCodec<M>::ReadAbsent(std::declval<M&>(), std::declval<ReadContext&>(),
+                                                                      std::declval<const std::string&>()))>>
+    : std::true_type {};
 
 template <class U>
 struct FieldCodec<std::vector<U>> {
@@ -171,6 +185,11 @@ public:
         readers_[name] = [member, name](const Json& j, T& obj, ReadContext& ctx) {
             FieldCodec<M>::Read(j, static_cast<C&>(obj).*member, ctx, name);
         };
+        if constexpr (HasReadAbsent<M>::value) {
+            absent_.emplace_back(name, [member, name](T& obj, ReadContext& ctx) {
+                FieldCodec<M>::ReadAbsent(static_cast<C&>(obj).*member, ctx, name);
+            });
+        }
         return *this;
     }
     // A field written through a setter of T (or of a base).
@@ -219,6 +238,8 @@ public:
                 ctx.Fail(it.key(), "bad value " + value + " (" + e.what() + ")");
             }
         }
+        for (const auto& [name, readAbsent] : absent_)
+            if (!j.contains(name)) readAbsent(obj, ctx);
     }
 
     static const Fields& Get() {
@@ -232,6 +253,7 @@ public:
 
 private:
     std::map<std::string, Reader> readers_;
+    std::vector<std::pair<std::string, std::function<void(T&, ReadContext&)>>> absent_;
 };
 
 // [SECTION] component types by name

@@ -80,7 +80,7 @@ void RegisterUiTypes() {
             .Setter("wholeNumbers", &Slider::SetWholeNumbers)
             .Setter("value", &Slider::SetValueWithoutNotify)
             .Custom("range", [](const Json& j, Slider& s, ReadContext&) {
-                s.SetRange(j.at(0).get<float>(), j.at(1).get<float>());
+                s.SetRange(DecimalValue<float>(j.at(0)), DecimalValue<float>(j.at(1)));
             });
     });
     ComponentTypes::Register<CanvasGroup>("CanvasGroup", [](Fields<CanvasGroup>& f) {

@@ -40,10 +40,19 @@ void RegisterAreacleanTypes() {
     // Floor grass and dirt decals are paint layers sized in data.
     if (!ComponentTypes::Has("PaintLayer"))
         ComponentTypes::Register<engine::PaintLayer>("PaintLayer", [](engine::Fields<engine::PaintLayer>& f) {
-            f.Custom("width", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) { p.Resize(j.get<int>(), p.Height()); })
-                .Custom("height", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) { p.Resize(p.Width(), j.get<int>()); })
+            // Sizes go through the checked readers: a fraction or an out-of-range number is refused.
+            f.Custom("width", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext& ctx) {
+                 int width = 0;
+                 engine::FieldCodec<int>::Read(j, width, ctx, "width");
+                 p.Resize(width, p.Height());
+             })
+                .Custom("height", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext& ctx) {
+                    int height = 0;
+                    engine::FieldCodec<int>::Read(j, height, ctx, "height");
+                    p.Resize(p.Width(), height);
+                })
                 .Custom("rectSize", [](const engine::Json& j, engine::PaintLayer& p, engine::ReadContext&) {
-                    p.SetRect(p.RectCenter(), {j.at(0).get<float>(), j.at(1).get<float>()});
+                    p.SetRect(p.RectCenter(), {engine::DecimalValue<float>(j.at(0)), engine::DecimalValue<float>(j.at(1))});
                 });
         });
     ComponentTypes::Register<QuadtreeContainer>("QuadtreeContainer");

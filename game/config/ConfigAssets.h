@@ -61,10 +61,12 @@ public:
 
     const std::string& Path() const { return path_; }
     bool IsSet() const { return !path_.empty(); }
-    // Throws std::logic_error for an empty link and engine::MissingResourceError for a missing file.
+    // Throws engine::DataError for an empty link and engine::MissingResourceError for a missing file.
     T& Get() const {
         if (!asset_) {
-            if (path_.empty()) throw std::logic_error(std::string("an empty asset link was read: ") + typeid(T).name());
+            if (path_.empty())
+                throw engine::DataError((origin_.empty() ? std::string("an asset link") : origin_) +
+                                        ": no asset is linked (the key is missing or empty)");
             auto asset = ConfigAssets::TryLoad<T>(path_);
             if (!asset) {
                 if (origin_.empty()) throw engine::MissingResourceError(path_);
@@ -85,12 +87,17 @@ namespace engine {
 template <class T>
 struct FieldCodec<ConfigAsset<T>> {
     static void Read(const Json& j, ConfigAsset<T>& out, ReadContext& ctx, const std::string& field) {
-        if (j.is_null()) {
-            out = ConfigAsset<T>();
-            return;
-        }
-        if (!j.is_string()) ctx.Fail(field, "expected the resource path of an asset");
-        out = ConfigAsset<T>(j.get<std::string>(), ctx.File() + ": field '" + ctx.FieldPath(field) + "'");
+        if (!j.is_null() && !j.is_string()) ctx.Fail(field, "expected the resource path of an asset");
+        out = ConfigAsset<T>(j.is_null() ? "" : j.get<std::string>(), Origin(ctx, field));
+    }
+    // A link left out stays empty; reading it names the file and the key that is missing.
+    static void ReadAbsent(ConfigAsset<T>& out, ReadContext& ctx, const std::string& field) {
+        if (!out.IsSet()) out = ConfigAsset<T>("", Origin(ctx, field));
+    }
+
+private:
+    static std::string Origin(const ReadContext& ctx, const std::string& field) {
+        return ctx.File() + ": field '" + ctx.FieldPath(field) + "'";
     }
 };
 }  // namespace engine

@@ -16,7 +16,7 @@ void NPCConfig::Reflect(engine::Fields<NPCConfig>& f) {
     f.Custom("orderCustomerCreateProb",
              [](const engine::Json& j, NPCConfig& c, engine::ReadContext& ctx) {
                  if (!j.is_number()) ctx.Fail("orderCustomerCreateProb", "expected a number");
-                 c.orderCustomerCreateProb = std::clamp(j.get<float>(), 0.0f, 1.0f);
+                 c.orderCustomerCreateProb = std::clamp(engine::DecimalValue<float>(j), 0.0f, 1.0f);
              })
         .Field("chefTableInputCapacitys", &NPCConfig::chefTableInputCapacitys)
         .Field("chefTableOutputCapacitys", &NPCConfig::chefTableOutputCapacitys)

@@ -15,6 +15,7 @@ BootFlow& BootFlow::Add(std::string name, Step nextStep) {
 engine::Task<void> BootFlow::Run(std::function<void()> onBootDone, bool needDebug) {
     for (auto& [name, step] : steps_) {
         if (needDebug) engine::Log::Info("[BootFlow] 开始执行：" + name);
+        if (engine::Application::HasCurrent()) engine::Application::Current().GetOrAddService<BootOutcome>().runningStep = name;
         std::exception_ptr error;
         try {
             co_await step();
@@ -34,6 +35,7 @@ engine::Task<void> BootFlow::Run(std::function<void()> onBootDone, bool needDebu
         completed_.push_back(name);
         if (needDebug) engine::Log::Info("[BootFlow] 完成执行：" + name);
     }
+    if (engine::Application::HasCurrent()) engine::Application::Current().GetOrAddService<BootOutcome>().runningStep.clear();
     if (onBootDone) onBootDone();
 }
 

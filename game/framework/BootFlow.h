@@ -12,6 +12,7 @@ namespace GameBoot {
 // The step that failed, kept for the whole run so the runner can end the process with a failure.
 struct BootOutcome {
     std::string failedStep;
+    std::string runningStep;  // the step under way: names a failure that escapes the step itself
 };
 
 class BootFlow {

@@ -1,17 +1,30 @@
 #include "game/framework/GameDataModel.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "engine/data/WholeValue.h"
 
 void to_json(nlohmann::json& j, const GameDataModel::InGameData& d) {
     j = {{"notGetRewardLevelQueue", d.notGetRewardLevelQueue}, {"notGetRewardLevelList", d.notGetRewardLevelList}};
 }
 
+namespace {
+// The saved levels, each a whole number in int range (anything else makes the record unreadable).
+template <class List>
+List SavedLevels(const nlohmann::json& j, const char* key) {
+    List levels;
+    if (!j.contains(key) || j[key].is_null()) return levels;
+    if (!j[key].is_array()) throw std::invalid_argument(std::string(key) + " is not a list");
+    for (const auto& level : j[key]) levels.push_back(engine::WholeValue<int>(level));
+    return levels;
+}
+}  // namespace
+
 void from_json(const nlohmann::json& j, GameDataModel::InGameData& d) {
     d = {};
-    if (j.contains("notGetRewardLevelQueue") && !j["notGetRewardLevelQueue"].is_null())
-        d.notGetRewardLevelQueue = j["notGetRewardLevelQueue"].get<std::deque<int>>();
-    if (j.contains("notGetRewardLevelList") && !j["notGetRewardLevelList"].is_null())
-        d.notGetRewardLevelList = j["notGetRewardLevelList"].get<std::vector<int>>();
+    d.notGetRewardLevelQueue = SavedLevels<std::deque<int>>(j, "notGetRewardLevelQueue");
+    d.notGetRewardLevelList = SavedLevels<std::vector<int>>(j, "notGetRewardLevelList");
 }
 
 void GameDataModel::Save() {

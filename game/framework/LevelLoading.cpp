@@ -93,6 +93,7 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
     auto* restaurants = RestaurantSystem::RestaurantManager::Instance();
     auto restaurantBefore = restaurants ? restaurants->CurrentRestaurant() : restaurant;
     bool timersPaused = false;
+    bool unloaded = false;
     std::exception_ptr failure;
     try {
         std::string sceneName = GetLevelSceneName(restaurant);
@@ -108,6 +109,7 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
         Announce(onLoadingStart_);
         timersPaused = true;
         co_await UnloadCurrentLevel();
+        unloaded = true;
         co_await GoTransitionScene();
         co_await LoadSceneAsync(sceneName);
         state_ = LoadState::InitLevel;
@@ -120,17 +122,36 @@ Task<void> LevelLoading::LoadLevel(RestaurantSystem::Restaurant restaurant) {
     } catch (...) {
         failure = std::current_exception();
     }
-    loading_ = false;
     if (failure) {
         // Put back what the load changed so the game is not left half-loaded.
-        state_ = before == LoadState::InitGame ? LoadState::InitGame : LoadState::Null;
         if (Data::GlobalData().Level() != levelBefore) PlayerPrefs::SetInt("GameLevel", levelBefore);
         if (auto* manager = RestaurantSystem::RestaurantManager::Instance()) manager->SetCurrentRestaurant(restaurantBefore);
+        // A level whose file exists but cannot be read fails after the old level went: load the old one
+        // again rather than leave the player in the empty transition scene.
+        if (unloaded && before != LoadState::InitGame) {
+            const std::string previous = GetLevelSceneName(restaurantBefore);
+            engine::Log::Error("Level load failed; going back to " + previous);
+            std::exception_ptr restoreFailure;
+            try {
+                state_ = LoadState::LoadingScene;
+                co_await LoadSceneAsync(previous);
+                state_ = LoadState::InitLevel;
+                co_await InitCurrentLevel();
+                timersPaused = false;
+                Announce(onLoadingDone_);
+            } catch (...) {
+                restoreFailure = std::current_exception();
+            }
+            if (restoreFailure) engine::Log::Error("The level " + previous + " could not be loaded again either");
+        }
+        state_ = before == LoadState::InitGame ? LoadState::InitGame : LoadState::Null;
         if (timersPaused) EventCenter::Invoke("SetTimeCounterStart");
         if (before != LoadState::InitGame)
             if (LoadingPanelUI* panel = Panel()) panel->Hide();
+        loading_ = false;
         std::rethrow_exception(failure);
     }
+    loading_ = false;
 }
 
 Task<void> LevelLoading::UnloadCurrentLevel() {

@@ -1,6 +1,7 @@
 // The small saved models' records and mutators.
 #include <algorithm>
 
+#include "engine/data/WholeValue.h"
 #include "game/framework/ItemRecordDataModel.h"
 #include "game/framework/QuestDataModel.h"
 #include "game/framework/WorldDataModel.h"
@@ -20,7 +21,7 @@ std::map<ItemType, int> ItemMapFromJson(const nlohmann::json& j) {
     for (auto it = j.begin(); it != j.end(); ++it) {
         auto type = ParseItemType(it.key());
         if (!type) throw std::invalid_argument("unknown item type " + it.key());
-        m[*type] = it.value().get<int>();
+        m[*type] = engine::WholeValue<int>(it.value());
     }
     return m;
 }
@@ -35,7 +36,7 @@ nlohmann::json IntMapToJson(const std::map<int, int>& m) {
 std::map<int, int> IntMapFromJson(const nlohmann::json& j) {
     std::map<int, int> m;
     if (j.is_null()) return m;
-    for (auto it = j.begin(); it != j.end(); ++it) m[std::stoi(it.key())] = it.value().get<int>();
+    for (auto it = j.begin(); it != j.end(); ++it) m[std::stoi(it.key())] = engine::WholeValue<int>(it.value());
     return m;
 }
 

@@ -1,8 +1,9 @@
 #include "game/progression/BuildData.h"
 
-#include <cmath>
-#include <limits>
+#include <stdexcept>
 #include <string>
+
+#include "engine/data/WholeValue.h"
 
 namespace {
 
@@ -11,17 +12,11 @@ namespace {
 int IntField(const nlohmann::json& j, const char* key, int fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (it->is_number_integer()) {
-        if (it->is_number_unsigned() ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                     : (it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                        it->get<std::int64_t>() <= std::numeric_limits<int>::max()))
-            return static_cast<int>(it->get<std::int64_t>());
-    } else if (it->is_number_float()) {
-        const double d = it->get<double>();
-        if (std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
+    try {
+        return engine::WholeValue<int>(*it);
+    } catch (const std::out_of_range&) {
+        throw nlohmann::json::type_error::create(302, std::string("field ") + key + " is not a whole number in range", &j);
     }
-    throw nlohmann::json::type_error::create(302, std::string("field ") + key + " is not a whole number in range", &j);
 }
 
 }  // namespace

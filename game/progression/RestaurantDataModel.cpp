@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/data/WholeValue.h"
 #include "game/framework/GameClocks.h"
 
 namespace RestaurantSystem {
@@ -18,9 +19,9 @@ void to_json(nlohmann::json& j, const RestaurantData& d) {
 }
 
 void from_json(const nlohmann::json& j, RestaurantData& d) {
-    d.restaurantType = static_cast<Restaurant>(j.at("restaurantType").get<int>());
+    d.restaurantType = static_cast<Restaurant>(engine::WholeValue<int>(j.at("restaurantType")));
     d.isUnlock = j.value("isUnlock", false);
-    d.lastGetRewardTime = j.value("lastGetRewardTime", int64_t{0});
+    d.lastGetRewardTime = j.contains("lastGetRewardTime") ? engine::WholeValue<int64_t>(j.at("lastGetRewardTime")) : 0;
 }
 
 RestaurantData& RestaurantDataModel::GetRestaurantData(Restaurant type) {

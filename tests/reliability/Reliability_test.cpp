@@ -314,6 +314,9 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
                  << std::string(60000, '[') << std::string(60000, ']');
          },
          "nested deeper than 256 levels"},
+        {"a number beyond double precision",
+         [](const fs::path& data) { ReplaceInFile(data / "Resources/Prefabs/Player.json", "\"diveDepth\": 0.5", "\"diveDepth\": 1e999"); },
+         "Player.json: field 'components.diveDepth': a number beyond double precision"},
         {"a table that is not JSON",
          [](const fs::path& data) {
              std::ofstream(data / "Resources/cfg/json/global_tblevelbase.json", std::ios::trunc) << "{\"a\": tru";
@@ -336,6 +339,12 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
                      << "{\"name\": \"" << item << "\"}";
          },
          "has no Item component", true},
+        {"a collider 2^31 m long",
+         [](const fs::path& data) {
+             ReplaceInFile(data / "Scenes/LEVEL_1.json", "\"size\": [\n                30,\n                2,",
+                           "\"size\": [\n                2147483648,\n                2,");
+         },
+         "Navigation obstacle 'Obstacles/Wall_South' in", true},
         {"a cash pile of ten billion slots",
          [](const fs::path& data) {
              ReplaceInFile(data / "Resources/Prefabs/Stations/Counter_Marvok.json", "\"storageSize\": [\n                2,\n                10,",
@@ -364,47 +373,119 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
     }
 }
 
+// How far a run plays: configuration read on first use is checked only on a road that reads it.
+enum class Road {
+    FirstLevel,   // the counter and a table built in the first level
+    SecondLevel,  // the second restaurant entered by the stars cheat
+    GroupB,       // the first level with the remote configuration putting the Build and RVTest tests in B
+    Dialogs,      // the level-up dialog and the settings dialog opened
+    Hotel,        // the hotel variant's first minutes (data-hotel lies over data)
+};
+
+// Writes the scripts and settings of each road into `folder`; returns the arguments of a road played
+// on the copies of the data folders in `folder`.
+std::vector<std::string> RoadArguments(Road road, const Folder& folder) {
+    const std::string buildCounter = (kSource / "tests/data/inputs/build-counter.txt").string();
+    const std::string data = (folder / "data").string();
+    auto script = [&](const char* name, const char* text) {
+        std::ofstream(folder / name, std::ios::trunc) << text;
+        return (folder / name).string();
+    };
+    switch (road) {
+        case Road::FirstLevel:
+            return {"--data-dir", data, "--input", buildCounter};
+        case Road::SecondLevel:
+            return {"--data-dir", data, "--input",
+                    script("second.txt", "0.0 call tutorial 0\n6.0 call stars 30\n7.0 call restaurant 2\n")};
+        case Road::GroupB: {
+            std::ofstream(folder / "remote-b.json", std::ios::trunc) << R"({"Build": "B", "RVTest": "B"})";
+            std::string settings = ReadText(kSource / "data/Resources/Settings/SdkSettings.json");
+            const std::string empty = "\"remoteConfigFile\": \"\"";
+            settings.replace(settings.find(empty), empty.size(), "\"remoteConfigFile\": \"remote-b.json\"");
+            std::ofstream(folder / "settings-b.json", std::ios::trunc) << settings;
+            return {"--data-dir", data, "--input", buildCounter, "--settings", (folder / "settings-b.json").string()};
+        }
+        case Road::Dialogs:
+            return {"--data-dir", data, "--input",
+                    script("dialogs.txt", "0.0 call tutorial 0\n3.0 call levelup 2\n5.0 click btn_setting\n")};
+        case Road::Hotel:
+            return {"--data-dir", (folder / "data-hotel").string(), "--input",
+                    (kSource / "tests/data/inputs/hotel-first-minutes.txt").string()};
+    }
+    return {};
+}
+
 // Each mutation of a shipped file is refused or reported by a message naming the file and the key
 // (the field's path inside the file, or the object's key). Most of these once said only what went
-// wrong ("type must be string, but is number", "resource not found: ...", "Build:未能读取到0的配置").
+// wrong ("type must be string, but is number", "resource not found: ...", "Build:未能读取到0的配置",
+// "an empty asset link was read: 10BuildTable"), and decimals beyond single precision were cast.
 TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
     Folder folder("mutations");
     using nlohmann::json;
     const json kDelete = json::value_t::discarded;
     struct Case {
-        const char* file;     // under data/Resources
+        const char* file;     // under the data folder
         const char* pointer;  // the value changed
         json value;           // kDelete removes the key
         const char* key;      // as the message names it; "" when the file alone is the key
         const char* named;    // the file the message must name, when not `file`
         bool starts;          // reported, and the game plays on
+        Road road = Road::FirstLevel;
     } cases[] = {
-        {"Prefabs/Stations/ChefTable_Mutiple.json", "/children/2/children/1/name", 7, "name", nullptr, false},
-        {"Prefabs/Customer/Customer_TakeOut.json", "/name", 7, "name", nullptr, true},
-        {"Prefabs/Bubble/NeedBubble_Multiple.json", "/children/0/children/2/children/1/active", "x", "active", nullptr, false},
-        {"Prefabs/Stations/Counter_Marvok.json", "/children/1/children/0/position", 7, "position", nullptr, false},
-        {"Prefabs/Stations/Counter_Marvok.json", "/children", 7, "children", nullptr, false},
-        {"Configs/Level1/WorldConfig.json", "/upgradeCellConfigs/0/values/0/value", "x", "upgradeCellConfigs[0].values[0].value",
+        {"Resources/Prefabs/Stations/ChefTable_Mutiple.json", "/children/2/children/1/name", 7, "name", nullptr, false},
+        {"Resources/Prefabs/Customer/Customer_TakeOut.json", "/name", 7, "name", nullptr, true},
+        {"Resources/Prefabs/Bubble/NeedBubble_Multiple.json", "/children/0/children/2/children/1/active", "x", "active", nullptr, false},
+        {"Resources/Prefabs/Stations/Counter_Marvok.json", "/children/1/children/0/position", 7, "position", nullptr, false},
+        {"Resources/Prefabs/Stations/Counter_Marvok.json", "/children", 7, "children", nullptr, false},
+        {"Resources/Configs/Level1/WorldConfig.json", "/upgradeCellConfigs/0/values/0/value", "x",
+         "upgradeCellConfigs[0].values[0].value", nullptr, true},
+        {"Resources/Configs/GamePlayConfig/CarrierStackCurve.json", "/SpringCurve", 7, "SpringCurve", nullptr, false},
+        {"Resources/UI/LoadingPanel.json", "/children/2/components/2/range", 7, "range", nullptr, false},
+        {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/buildPop_A", "Configs/Level1/Missing", "buildPop_A",
          nullptr, true},
-        {"Configs/GamePlayConfig/CarrierStackCurve.json", "/SpringCurve", 7, "SpringCurve", nullptr, false},
-        {"UI/LoadingPanel.json", "/children/2/components/2/range", 7, "range", nullptr, false},
-        {"Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/buildPop_A", "Configs/Level1/Missing", "buildPop_A",
-         nullptr, true},
-        {"Configs/Level1/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true},
-        {"Configs/Level1/LockTableA.json", "/LockConfigs", json::array(), "LockId", nullptr, true},
-        {"Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/2/key", kDelete, "key", nullptr, true},
-        {"Prefabs/Player.json", "/children/0/children/2/components", kDelete, "backCarrier", nullptr, false},
-        {"Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
-        {"cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
-        {"Prefabs/Stations/TakeOutTable.json", "/components", kDelete, "", "Scenes/LEVEL_1.json", true},
+        {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/build_A", kDelete, "build_A", nullptr, true},
+        {"Resources/Configs/Level1/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true},
+        {"Resources/Configs/Level1/LockTableA.json", "/LockConfigs", json::array(), "LockId", nullptr, true},
+        {"Resources/Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/2/key", kDelete, "key", nullptr, true},
+        {"Resources/Prefabs/Player.json", "/children/0/children/2/components", kDelete, "backCarrier", nullptr, false},
+        {"Resources/Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
+        {"Resources/cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
+        {"Resources/Prefabs/Stations/TakeOutTable.json", "/components", kDelete, "", "Scenes/LEVEL_1.json", true},
+        {"Scenes/GameStart.json", "/objects/0/components/0/type", nullptr, "components", nullptr, false},
+        {"Resources/Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/6/needMutipleGroup", 0,
+         "configList[6].needMutipleGroup", nullptr, false},
+        // Decimals beyond single precision in a template, a scene, designer assets and a custom reader.
+        {"Resources/Prefabs/Player.json", "/components/4/diveDepth", 1e39, "diveDepth", nullptr, false},
+        {"Scenes/LEVEL_1.json", "/objects/14/position", json::array({0, -1e39, 0}), "position", nullptr, false},
+        {"Resources/Configs/GamePlayConfig/NPCConfig.json", "/chefTableCookTimes/1", 1e39, "chefTableCookTimes[1]", nullptr, true},
+        {"Resources/Configs/GamePlayConfig/NPCConfig.json", "/orderCustomerCreateProb", -1e39, "orderCustomerCreateProb", nullptr,
+         true},
+        // Read only on the way: the second restaurant, the B group, dialogs opened by the player.
+        {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_2.json", "/lock_A", kDelete, "lock_A", nullptr, true,
+         Road::SecondLevel},
+        {"Resources/Configs/Level2/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true,
+         Road::SecondLevel},
+        {"Scenes/LEVEL_2.json", "/objects/11/components/0/orthographicSize", 1e39, "orthographicSize", nullptr, true,
+         Road::SecondLevel},
+        {"Resources/Configs/Level1/BuildTableB.json", "/allBuildConfigs/0/levelConfigs/0/cost", "x",
+         "allBuildConfigs[0].levelConfigs[0].cost", nullptr, true, Road::GroupB},
+        {"Resources/Configs/Level1/LockTableB.json", "/LockConfigs", json::array(), "LockId", nullptr, true, Road::GroupB},
+        {"Resources/UI/NewLevelPanel.json", "/components/3/btn_Get", "Nowhere", "btn_Get", nullptr, true, Road::Dialogs},
+        {"Resources/UI/SettingPanel.json", "/components/0/sizeDelta", json::array({0, 1e39}), "sizeDelta", nullptr, true,
+         Road::Dialogs},
+        {"../data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", "/sceneType", "Motel", "sceneType",
+         "data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", true, Road::Hotel},
+        {"../data-hotel/Scenes/LEVEL_1.json", "/objects/10/components/0/orthographicSize", 1e39, "orthographicSize",
+         "data-hotel/Scenes/LEVEL_1.json", false, Road::Hotel},
     };
-    const std::string script = (kSource / "tests/data/inputs/build-counter.txt").string();
     const fs::path data = folder / "data";
     fs::remove_all(data);
     CopyData(data);
+    fs::remove_all(folder / "data-hotel");
+    fs::copy(kSource / "data-hotel", folder / "data-hotel", fs::copy_options::recursive);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.pointer);
-        const fs::path file = data / "Resources" / c.file;
+        const fs::path file = data / c.file;
         const std::string original = ReadText(file);
         json doc = json::parse(original);
         const json::json_pointer at(c.pointer);
@@ -415,12 +496,11 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
             doc[at] = c.value;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << doc.dump(2);
         fs::remove_all(folder / "save");
-        const Outcome o =
-            RunGame(Headless(folder / "save", 20, {"--data-dir", data.string(), "--input", script}), folder / "out.txt", 60);
+        const Outcome o = RunGame(Headless(folder / "save", 20, RoadArguments(c.road, folder)), folder / "out.txt", 60);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.signal, 0) << o.output;
-        EXPECT_EQ(o.exitCode != 0, !c.starts) << o.output;
+        EXPECT_EQ(o.exitCode, c.starts ? 0 : 3) << "a game that cannot start says so in its exit code\n" << o.output;
         EXPECT_TRUE(OneLineNames(o.output, c.named ? c.named : c.file, c.key)) << o.output;
     }
 }

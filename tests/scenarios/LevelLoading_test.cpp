@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/Runner.h"
 #include "engine/core/SceneObject.h"
@@ -109,6 +110,39 @@ TEST_F(LevelLoadingTest, AFailedLoadPutsTheLoaderLevelAndTimersBack) {
     EXPECT_TRUE(loader.StartLoadLevel(Restaurant::Restaurant1)) << "a new load can start";
     Frames(60 * 5);
     EXPECT_NE(Application::Current().Scenes().FindLoaded("LEVEL_1"), nullptr);
+}
+
+// A level whose file is there but cannot be read fails only after the old level was unloaded.
+TEST(LevelLoadingOfABrokenLevel, ALevelThatCannotBeReadBringsThePlayerBackToTheOldOne) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("restaurant-broken-level-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data/Scenes");
+    std::ofstream(dir / "data/Overlay.json") << "{\"base\": \"" << (fs::path(RESTAURANT_SOURCE_DIR) / "data").string() << "\"}";
+    std::ofstream(dir / "data/Scenes/LEVEL_2.json") << R"({"objects": [{"name": "Broken", "components": [{"type": "NoSuchType"}]}]})";
+    {
+        auto log = std::make_shared<MemorySink>();
+        restaurant::Runner runner(restaurant::RunOptions::Parse({"--headless", "--seconds", "600", "--seed", "1", "--save-dir",
+                                                                 (dir / "save").string(), "--data-dir", (dir / "data").string()}));
+        runner.Boot();
+        for (int i = 0; i < 600 && SceneObject::FindObjectOfType<GameBoot::Boot>(); ++i) runner.Step();
+        ASSERT_EQ(SceneObject::FindObjectOfType<GameBoot::Boot>(), nullptr) << "start-up finished";
+        Log::AddSink(log);
+        LevelLoading& loader = *LevelLoading::Instance();
+        ASSERT_TRUE(loader.StartLoadLevel(Restaurant::Restaurant2));
+        for (int i = 0; i < 60 * 6; ++i) runner.Step();
+        Log::RemoveSink(log);
+        EXPECT_TRUE(log->Contains("LEVEL_2.json")) << "the message names the file";
+        EXPECT_NE(Application::Current().Scenes().FindLoaded("LEVEL_1"), nullptr) << "the player is back in the old level";
+        EXPECT_EQ(Application::Current().Scenes().FindLoaded("TransitionScene"), nullptr);
+        EXPECT_NE(SceneVariables::Instance(), nullptr);
+        EXPECT_FALSE(Managers::UI().LoadingPanel()->IsShow());
+        EXPECT_EQ(loader.State(), LoadState::Null);
+        EXPECT_FALSE(loader.IsLoading());
+        EXPECT_EQ(PlayerPrefs::GetInt("GameLevel"), 1);
+        EXPECT_EQ(RestaurantSystem::RestaurantManager::Instance()->CurrentRestaurant(), Restaurant::Restaurant1);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(LoadingPanel, FillCreepsTowardsEachStatesTargetAndNeverPassesIt) {

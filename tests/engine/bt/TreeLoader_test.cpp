@@ -169,6 +169,10 @@ TEST_F(TreeLoaderTest, MistakesNameTheTaskFieldOrVariable) {
         {R"({"variables": {}})", "missing the \"root\" task"},
         {R"({"root": {"type": "Script"}, "rooot": 1})", "unknown key 'rooot'"},
         {R"({"root": {"type": "Script"})", "behaviour tree: bad JSON"},
+        {R"({"root": {"type": "Script", "waitTime": 1e999}})", "behaviour tree: bad JSON"},
+        {R"({"root": {"type": "Probe", "speed": 1e39}})", "task 'Probe' at root, field 'speed': beyond single precision"},
+        {R"({"variables": {"v": {"type": "float", "value": -1e39}}, "root": {"type": "Script"}})",
+         "variable 'v': beyond single precision"},
         {R"([1, 2])", "the document must be a JSON object"},
     };
     for (const Mistake& m : mistakes) {

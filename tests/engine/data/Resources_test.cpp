@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -202,6 +204,7 @@ TEST(ParseDocument, RefusesDeepOrBrokenDocumentsNamingTheFileButNotTheText) {
     const std::vector<Case> cases = {
         {std::string(60000, '[') + std::string(60000, ']'), {"deep.json", "deeper than 256"}, ""},
         {"{\n  \"key\": \"SECRET\"\n  \"b\": 1}", {"deep.json", "line 3"}, "SECRET"},
+        {R"({"a": {"b": [1, {"c": 2}], "cost": [1, 1e999]}})", {"deep.json", "field 'a.cost'", "beyond double precision"}, ""},
     };
     for (const auto& c : cases) {
         try {
@@ -235,4 +238,42 @@ TEST(FieldCodec, WholeNumberFieldsRefuseFractionsAndOutOfRangeValues) {
     EXPECT_EQ(h.value, -2147483648);
     Fields<Holder>::Get().ReadInto(Json::parse("{\"value\": 3.0}"), h, ctx);
     EXPECT_EQ(h.value, 3);
+}
+
+struct Decimals {
+    float speed = 0;
+    double cash = 0;
+    Vec3 at;
+    static void Reflect(Fields<Decimals>& f) { f.Field("speed", &Decimals::speed).Field("cash", &Decimals::cash).Field("at", &Decimals::at); }
+};
+
+// A decimal beyond single precision cast to float is undefined; an infinity or NaN spreads through
+// every sum it enters. Either is refused naming the field.
+TEST(FieldCodec, DecimalFieldsRefuseNumbersBeyondTheirPrecision) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<Json, std::string>> cases = {
+        {{{"speed", 3.5e38}}, "'speed'"},
+        {{{"speed", -1e39}}, "'speed'"},
+        {{{"speed", std::nan("")}}, "'speed'"},
+        {{{"cash", inf}}, "'cash'"},
+        {{{"cash", -inf}}, "'cash'"},
+        {{{"at", {0, 1e39, 0}}}, "'at'"},
+        {{{"at", {0, 0, inf}}}, "'at'"},
+    };
+    for (const auto& [doc, field] : cases) {
+        Decimals d;
+        ReadContext ctx("decimals.json");
+        try {
+            Fields<Decimals>::Get().ReadInto(doc, d, ctx);
+            ADD_FAILURE() << doc.dump() << " is read";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("decimals.json: field " + field), std::string::npos) << e.what();
+        }
+    }
+    Decimals d;
+    ReadContext ctx("decimals.json");
+    Fields<Decimals>::Get().ReadInto(Json::parse(R"({"speed": -3.4e38, "cash": 1.7e308, "at": [1e-50, 2, 3]})"), d, ctx);
+    EXPECT_FLOAT_EQ(d.speed, -3.4e38f);
+    EXPECT_DOUBLE_EQ(d.cash, 1.7e308);
+    EXPECT_EQ(d.at.x, 0.0f) << "a decimal too small for a float becomes 0";
 }

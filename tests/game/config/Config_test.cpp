@@ -188,5 +188,35 @@ TEST(ConfigAssetTest, OrderProbabilityIsKeptWithinZeroAndOne) {
     engine::Application app;
     app.SetService(std::make_shared<engine::Resources>(std::filesystem::path(RESTAURANT_SOURCE_DIR) / "tests/data/config/ab"));
     EXPECT_FLOAT_EQ(Config::GamePlayConfig().NpcConfig().OrderCustomerCreateProb(), 1.0f);
-    EXPECT_THROW(Config::GamePlayConfig().GlobalGameConfig(), std::logic_error) << "an empty link";
+    try {
+        Config::GamePlayConfig().GlobalGameConfig();
+        FAIL() << "an empty link is read";
+    } catch (const engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("GamePlayConfig.json: field 'globalGameConfig'"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+struct Links {
+    ConfigAsset<MoneyConfig> given, empty, left, absent;
+    static void Reflect(engine::Fields<Links>& f) {
+        f.Field("given", &Links::given).Field("empty", &Links::empty).Field("left", &Links::left).Field("absent", &Links::absent);
+    }
+};
+}  // namespace
+
+// A link whose key was deleted, or left empty, says which file and key when it is followed.
+TEST(ConfigAssetTest, AnEmptyOrMissingLinkNamesTheLinkingFileAndKey) {
+    Links links;
+    engine::ReadContext ctx("links.json");
+    engine::Fields<Links>::Get().ReadInto(engine::Json::parse(R"({"given": "Configs/Money", "empty": "", "left": null})"), links, ctx);
+    EXPECT_EQ(links.given.Path(), "Configs/Money");
+    for (auto [link, key] : {std::pair{&links.empty, "empty"}, {&links.left, "left"}, {&links.absent, "absent"}}) {
+        try {
+            link->Get();
+            ADD_FAILURE() << key << " is followed";
+        } catch (const engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("links.json: field '") + key + "'"), std::string::npos) << e.what();
+        }
+    }
 }

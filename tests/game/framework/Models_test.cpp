@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/log/Sinks.h"
@@ -105,6 +108,34 @@ TEST_F(ModelsTest, BrokenRecordsStartEmptyAndKeepUnreadableText) {
         EXPECT_TRUE(log->Contains("Json:WorldData数据反序列化失败,data置空")) << c.text;
         EXPECT_EQ(PlayerPrefs::GetString("defaultWorldDataKey"), c.text) << "the text stays until the next save";
         EXPECT_EQ(PlayerPrefs::HasKey("defaultWorldDataKey_Unreadable"), c.keptAside) << c.text;
+    }
+}
+
+// A saved whole number read back through a cast would be undefined: 1e20 once came back as INT_MIN.
+TEST_F(ModelsTest, SavedWholeNumbersThatAreFractionsOrOutOfRangeMakeTheRecordUnreadable) {
+    struct Case {
+        const char* key;
+        std::string text;
+        std::function<void()> read;
+    };
+    const auto world = [] { EXPECT_EQ(Data::World().GetUpgradeLevel(UpgradeType::Capacity), 1); };
+    const auto levels = [] { EXPECT_THROW(Data::Game().DequeueNotGetRewardLevel(), std::out_of_range) << "nothing queued"; };
+    const Case cases[] = {
+        {"defaultWorldDataKey", R"({"upgradeData": {"101": 1e20}})", world},
+        {"defaultWorldDataKey", R"({"upgradeData": {"101": 2.5}})", world},
+        {"NULLGameDataKey", R"({"notGetRewardLevelList": [2, 1e20]})", levels},
+        {"NULLGameDataKey", R"({"notGetRewardLevelList": [-3e9]})", levels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto store = std::shared_ptr<engine::PreferenceStore>(&PlayerPrefs::Store(), [](auto*) {});
+        engine::Application run;
+        run.SetService(store);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(c.key, c.text);
+        Data::LoadData(2);
+        c.read();
+        EXPECT_EQ(PlayerPrefs::GetString(std::string(c.key) + "_Unreadable"), c.text);
     }
 }
 
