@@ -65,8 +65,8 @@ protected:
 // The star count that opens the upgrade panel starts the upgrade guide: its mask darkens the whole
 // screen but a hole over the HUD's upgrade button, where the button shows in its own green.
 TEST_F(TutorialWindow, TheUpgradeGuidesMaskDarkensAllButAHoleOverItsButton) {
-    // The stars raise the star level too: its dialogs are claimed first.
-    const Json report = Play(9, "0 call tutorial 0\n2 call stars 6\n4 click btn_Get\n5.5 click btn_Get\n",
+    // The stars raise the star level twice too: its dialogs are claimed (a press with none left does nothing).
+    const Json report = Play(10, "0 call tutorial 0\n2 call stars 6\n5 click btn_Get\n6.5 click btn_Get\n8 click btn_Get\n",
                              "--probe Btn_UpgradeUI --probe GuidanceMask/Top --probe GuidanceMask/Left");
     if (report.is_null()) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(dir_ / "shot.png");
