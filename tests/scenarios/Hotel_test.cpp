@@ -16,6 +16,7 @@
 #include "game/progression/BuildableObject.h"
 #include "game/stations/Counter_Marvok.h"
 #include "game/stations/EatInTable.h"
+#include "game/stations/HotelAutoDoor.h"
 #include "game/stations/MoneyStock.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -88,13 +89,23 @@ TEST_F(Hotel, TheHotelTutorialIsPlayedToItsEndAndSavedDone) {
     EXPECT_EQ(Step(), 1);
     EXPECT_TRUE(CustomerManager::IsPaused()) << "no guests before the reception stands";
     EXPECT_FALSE(LabelShown(1162)) << "the second room waits for its step";
-    ASSERT_TRUE(RunUntil(*runner, 105, [] { return Step() >= 4; })) << "stopped at step " << Step();
+    // The sliding entrance stays shut for the player and opens for the guests.
+    HotelAutoDoor& door = SceneObject::Find("SlidingDoor")->GetComponent<HotelAutoDoor>();
+    const float shut = door.leftDoor->GetTransform().LocalPosition().x;
+    bool doorOpened = false;
+    auto watchDoor = [&] {
+        doorOpened = doorOpened || door.leftDoor->GetTransform().LocalPosition().x < shut - 1.4f;
+        return Step() >= 4;
+    };
+    ASSERT_TRUE(RunUntil(*runner, 105, watchDoor)) << "stopped at step " << Step();
     EXPECT_FALSE(CustomerManager::IsPaused());
-    ASSERT_TRUE(RunUntil(*runner, 105, [] { return LevelTutorial()->IsComplete(); })) << "stopped at step " << Step();
+    ASSERT_TRUE(RunUntil(*runner, 105, [&] { return watchDoor() && LevelTutorial()->IsComplete(); }))
+        << "stopped at step " << Step();
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialKey_1_HotelLevel1"), 10);
     EXPECT_GE(Spot(1131)->buildLevel, 1);
     EXPECT_GE(Spot(1162)->buildLevel, 1);
     Json report = Finish(*runner);
+    EXPECT_TRUE(doorOpened) << "the guests slid the entrance open";
     EXPECT_EQ(report["tutorial"]["name"], "HotelLevel1");
     EXPECT_EQ(report["tutorial"]["done"], true);
 }
