@@ -115,6 +115,8 @@ uint32_t SeedValue(const std::string& option, const std::string& text) {
 
 }  // namespace
 
+void RunScriptCall(const std::string& name, double value) { ScriptCall(name, value); }
+
 const char* RunOptions::Usage() {
     return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
            "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"

@@ -88,4 +88,7 @@ private:
     bool reportFailed_ = false;
 };
 
+// Runs an input script's hook (`call NAME VALUE`) as a script line would; bots that write scripts use it.
+void RunScriptCall(const std::string& name, double value);
+
 }  // namespace restaurant

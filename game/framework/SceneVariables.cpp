@@ -25,6 +25,7 @@
 #include "game/progression/LockObject.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/WashUpSink.h"
+#include "game/tutorial/RestaurantDoor.h"
 
 namespace {
 
@@ -179,6 +180,10 @@ void SceneVariables::UnlockReachedLocks() {
 BuildableObject* SceneVariables::GetBuild(int buildId) const {
     auto it = buildDic_.find(buildId);
     return it == buildDic_.end() ? nullptr : it->second;
+}
+
+GameTutorial::RestaurantDoor* SceneVariables::RestaurantDoor() const {
+    return restaurantDoor ? restaurantDoor->TryGetComponent<GameTutorial::RestaurantDoor>() : nullptr;
 }
 
 ::WorldConfig& SceneVariables::WorldConfig() { return Config::GetCurrentLevelConfig().WorldConfig(); }

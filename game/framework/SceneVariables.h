@@ -25,11 +25,16 @@ class Camera;
 namespace EatInSystem {
 class WashUpSink;
 }
+namespace GameTutorial {
+class RestaurantDoor;
+}
 
 class SceneVariables : public MonoSingleton<SceneVariables> {
 public:
     // The root under which the level's areas, build spots, locks and sinks sit.
     engine::Ref<engine::SceneObject> SceneProps;
+    // The level's entrance door, set by the designer; the later levels' tutorials find it here.
+    engine::Ref<engine::SceneObject> restaurantDoor;
 
     void Start() override;
     void OnEnable() override;
@@ -40,6 +45,8 @@ public:
     const std::vector<EatInSystem::WashUpSink*>& WashUpSinks() const { return washUpSinks_; }
     // The level's build spot with that id, or null.
     BuildableObject* GetBuild(int buildId) const;
+    // The door component of `restaurantDoor`, or null.
+    GameTutorial::RestaurantDoor* RestaurantDoor() const;
     engine::Camera* MainCamera();
     // The current level's world configuration.
     static ::WorldConfig& WorldConfig();
@@ -54,7 +61,9 @@ public:
     void OnLevelUp();
     void OnLevelUp_OpenLevelUpPanel();
 
-    static void Reflect(engine::Fields<SceneVariables>& f) { f.Field("SceneProps", &SceneVariables::SceneProps); }
+    static void Reflect(engine::Fields<SceneVariables>& f) {
+        f.Field("SceneProps", &SceneVariables::SceneProps).Field("restaurantDoor", &SceneVariables::restaurantDoor);
+    }
 
 private:
     engine::Task<void> ShowNotGetRewardLevelPanel_Level(int level);

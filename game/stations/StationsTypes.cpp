@@ -34,6 +34,7 @@
 #include "game/stations/CleanerValueHandle.h"
 #include "game/stations/MoneyBurst.h"
 #include "game/stations/MoneyStock.h"
+#include "game/stations/HotelAutoDoor.h"
 
 void RegisterStationsTypes() {
     using engine::ComponentTypes;
@@ -105,4 +106,5 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<EatInSystem::CleanerValueHandle>("CleanerValueHandle");
     ComponentTypes::Register<MoneyStock>("MoneyStock");
     ComponentTypes::Register<MoneyBurst>("MoneyBurst");
+    ComponentTypes::Register<HotelAutoDoor>("HotelAutoDoor");
 }

@@ -95,7 +95,7 @@ void TutorialGrassLevel1::Awake() {
 
 // [SECTION] start-up
 
-void TutorialGrassLevel1::InitGrassLevel1() {
+void TutorialGrassLevel1::BindStations() {
     eatInTable1161.Reset(TutorialHelper::GetIBuildableComponent<EatInTableBuildLock>(1161));
     eatInTable1162.Reset(TutorialHelper::GetIBuildableComponent<EatInTableBuildLock>(1165));
     eatInTable1163.Reset(TutorialHelper::GetIBuildableComponent<EatInTableBuildLock>(1163));
@@ -104,6 +104,10 @@ void TutorialGrassLevel1::InitGrassLevel1() {
     counter.Reset(TutorialHelper::GetIBuildableComponent<Counter_Marvok>(1131));
     chefTableMutiple1153.Reset(TutorialHelper::GetIBuildableComponent<ChefTable_Mutiple>(1153));
     productionMachine1154.Reset(TutorialHelper::GetIBuildableComponent<ProductionMachine>(1154));
+}
+
+void TutorialGrassLevel1::InitGrassLevel1() {
+    BindStations();
     CheckStepNames();
 
     const int s = TutorialStep();
@@ -120,7 +124,7 @@ void TutorialGrassLevel1::InitGrassLevel1() {
     if (groupA) {
         if (s < kSecondAreaStep) {
             if (MiddleWall) MiddleWall->SetActive(true);
-            if (auto* grass = dynamic_cast<GrassArea*>(ClearingArea(Area::Area1, TutorialName()))) {
+            if (auto* grass = dynamic_cast<GrassArea*>(ClearingArea(secondArea_, TutorialName()))) {
                 if (!grass->isInitialize) {
                     grass->Initialize();
                     grass->StartArea();
@@ -129,7 +133,7 @@ void TutorialGrassLevel1::InitGrassLevel1() {
             }
         } else {
             if (MiddleWall) MiddleWall->SetActive(false);
-            if (IOriginalCleanArea* area = ClearingArea(Area::Area1, TutorialName())) area->ResetArea();
+            if (IOriginalCleanArea* area = ClearingArea(secondArea_, TutorialName())) area->ResetArea();
         }
     }
     ShowCostLabel(SpotOf(eatInTable1162.Get()), s > kSecondAreaStep);
@@ -165,8 +169,8 @@ void TutorialGrassLevel1::RegisterSteps() {
     RegisterStep("开始生成顾客", [this] { return StartSpawning(); });
     RegisterStep("清洁", [this] { return TableCleaningStep(TableOf(eatInTable1161.Get()), ObjectOf(eatInTable1161.Get())); });
     RegisterStep("Build1131_2", [this] {
-        auto switchEnv = [] {
-            if (auto* switcher = AreaEnvSwitcher::Instance()) switcher->SwitchEnv(Area::Area1);
+        auto switchEnv = [this] {
+            if (auto* switcher = AreaEnvSwitcher::Instance()) switcher->SwitchEnv(secondArea_);
         };
         return PayAndBuildStep(counter ? counter->GetBuild() : nullptr,
                                {false, true, BuildCondition::CashCoversCost, 1, switchEnv});
@@ -203,7 +207,7 @@ void TutorialGrassLevel1::RegisterSteps() {
 engine::Task<void> TutorialGrassLevel1::MowStartArea() {
     PlayMusic(false);
     if (GroupA()) {
-        if (IOriginalCleanArea* zone = ClearingArea(Area::StartArea, TutorialName())) {
+        if (IOriginalCleanArea* zone = ClearingArea(startArea_, TutorialName())) {
             zone->Initialize();
             zone->StartArea();
             auto* area = dynamic_cast<engine::Component*>(zone);
@@ -212,7 +216,8 @@ engine::Task<void> TutorialGrassLevel1::MowStartArea() {
             co_await awaited0;
         }
     }
-    engine::Task<void> awaited1 = StartingCashBurst(Config::SundryConfig().InitialCash() - Cash());
+    const double startingCash = Config::SundryConfig().InitialCash();
+    engine::Task<void> awaited1 = StartingCashBurst(fullStartingBurst_ ? startingCash : startingCash - Cash());
     co_await awaited1;
 }
 
@@ -288,7 +293,7 @@ engine::Task<void> TutorialGrassLevel1::MowSecondArea() {
         GoNext();
         co_return;
     }
-    auto* grass = dynamic_cast<GrassArea*>(ClearingArea(Area::Area1, TutorialName()));
+    auto* grass = dynamic_cast<GrassArea*>(ClearingArea(secondArea_, TutorialName()));
     if (!grass) {
         if (MiddleWall) MiddleWall->SetActive(false);
         GoNext();

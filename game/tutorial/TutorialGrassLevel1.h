@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/task/Task.h"
+#include "game/progression/Area.h"
 #include "game/tutorial/TutorialLevelBase.h"
 #include "game/tutorial/TutorialType.h"
 
@@ -64,6 +65,15 @@ public:
 
 protected:
     void Awake() override;
+    // The first level binds its stations by fixed ids; later levels read theirs from the scene.
+    virtual void BindStations();
+
+    // What later levels set from their scene: the area mown first, the area behind the wall (also where
+    // the environment switches after the counter's upgrade) and whether the starting burst carries the
+    // full starting cash instead of the shortfall.
+    Area startArea_ = Area::StartArea;
+    Area secondArea_ = Area::Area1;
+    bool fullStartingBurst_ = false;
 
 private:
     void RegisterSteps();

@@ -113,6 +113,11 @@ engine::Task<void> TutorialLevelBase::EmptyStep() {
 
 void TutorialLevelBase::RegisterStep(const std::string& name, StepRoutine routine) { routines_[name] = std::move(routine); }
 
+void TutorialLevelBase::AliasStep(const std::string& name, const std::string& existing) {
+    auto it = routines_.find(existing);
+    if (it != routines_.end()) routines_[name] = it->second;
+}
+
 void TutorialLevelBase::CheckStepNames() {
     for (const std::string& name : StepNames)
         if (!routines_.count(name))

@@ -67,6 +67,9 @@ protected:
 
     void Awake() override;
     void RegisterStep(const std::string& name, StepRoutine routine);
+    // Registers the routine of `existing` under a second name, for levels that name their steps
+    // differently.
+    void AliasStep(const std::string& name, const std::string& existing);
     // Starts the routine of entry `step`; its first stretch runs now. Nothing past the last entry.
     void StartStep(int step);
     // Names of the list that match no routine, logged once when the tutorial starts.

@@ -10,6 +10,8 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialGrassLevel1.h"
+#include "game/tutorial/TutorialGrassLevel_NextLevel.h"
+#include "game/tutorial/TutorialHotelLevel1.h"
 #include "game/tutorial/TutorialType.h"
 #include "game/tutorial/TakeOutCusomterBtnUIGuide.h"
 #include "game/tutorial/UIGuideManager.h"
@@ -26,6 +28,8 @@ void RegisterTutorialTypes() {
     ComponentTypes::Register<PlayerGuide>("PlayerGuide");
     ComponentTypes::Register<RestaurantDoor>("RestaurantDoor");
     ComponentTypes::Register<TutorialGrassLevel1>("TutorialGrassLevel1");
+    ComponentTypes::Register<TutorialGrassLevel_NextLevel>("TutorialGrassLevel_NextLevel");
+    ComponentTypes::Register<TutorialHotelLevel1>("TutorialHotelLevel1");
     using Hand = GuidanceMask::HandleDirection;
     engine::Enums::Register<Hand>({{"NULL", Hand::NULL_},
                                    {"Default", Hand::Default},

@@ -9,9 +9,14 @@
 #include "game/config/GamePlayConfig.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/PlayerPrefs.h"
+#include "game/progression/CostLabel.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/tutorial/TutorialHotelLevel1.h"
 #include "game/progression/BuildableObject.h"
 #include "game/stations/Counter_Marvok.h"
 #include "game/stations/EatInTable.h"
+#include "game/stations/HotelAutoDoor.h"
 #include "game/stations/MoneyStock.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -33,6 +38,15 @@ protected:
         return nullptr;
     }
     static Counter_Marvok& Reception() { return Spot(1131)->Owner().GetComponent<Counter_Marvok>(); }
+    static GameTutorial::TutorialHotelLevel1* LevelTutorial() {
+        return SceneObject::FindObjectOfType<GameTutorial::TutorialHotelLevel1>();
+    }
+    static int Step() { return LevelTutorial() ? LevelTutorial()->TutorialStep() : -1; }
+    static bool LabelShown(int id) { return Spot(id)->costLabel->Owner().ActiveSelf(); }
+    std::unique_ptr<restaurant::Runner> StartHotelTutorial(double seconds) {
+        return Start(seconds, {"--data-dir", RESTAURANT_SOURCE_DIR "/data-hotel", "--input",
+                               RESTAURANT_SOURCE_DIR "/tests/data/inputs/hotel-tutorial.txt"});
+    }
 };
 
 TEST_F(Hotel, GuestsPayOntoTheReceptionsPileAndThePlayerRunsTheFirstRooms) {
@@ -65,6 +79,48 @@ TEST_F(Hotel, GuestsPayOntoTheReceptionsPileAndThePlayerRunsTheFirstRooms) {
     EXPECT_GT(report["tablesWiped"].get<int>() - report["tablesWipedByStaff"].get<int>(), 0)
         << "the player wiped a room";
     EXPECT_GT(report["tablesWipedByStaff"].get<int>(), 0) << "the housekeeper keeps the rooms";
+}
+
+// The hotel's tutorial from an empty save, played by tests/data/inputs/hotel-tutorial.txt (recorded by
+// record_tutorial, which walks where the arrow points).
+TEST_F(Hotel, TheHotelTutorialIsPlayedToItsEndAndSavedDone) {
+    auto runner = StartHotelTutorial(105);
+    ASSERT_TRUE(RunUntil(*runner, 10, [] { return Step() > 0 && LevelStarted(); }));
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(CustomerManager::IsPaused()) << "no guests before the reception stands";
+    EXPECT_FALSE(LabelShown(1162)) << "the second room waits for its step";
+    // The sliding entrance stays shut for the player and opens for the guests.
+    HotelAutoDoor& door = SceneObject::Find("SlidingDoor")->GetComponent<HotelAutoDoor>();
+    const float shut = door.leftDoor->GetTransform().LocalPosition().x;
+    bool doorOpened = false;
+    auto watchDoor = [&] {
+        doorOpened = doorOpened || door.leftDoor->GetTransform().LocalPosition().x < shut - 1.4f;
+        return Step() >= 4;
+    };
+    ASSERT_TRUE(RunUntil(*runner, 105, watchDoor)) << "stopped at step " << Step();
+    EXPECT_FALSE(CustomerManager::IsPaused());
+    ASSERT_TRUE(RunUntil(*runner, 105, [&] { return watchDoor() && LevelTutorial()->IsComplete(); }))
+        << "stopped at step " << Step();
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialKey_1_HotelLevel1"), 10);
+    EXPECT_GE(Spot(1131)->buildLevel, 1);
+    EXPECT_GE(Spot(1162)->buildLevel, 1);
+    Json report = Finish(*runner);
+    EXPECT_TRUE(doorOpened) << "the guests slid the entrance open";
+    EXPECT_EQ(report["tutorial"]["name"], "HotelLevel1");
+    EXPECT_EQ(report["tutorial"]["done"], true);
+}
+
+// Resuming at the reception step: guests come, the reception's label is left to its spot, the second
+// room's label waits.
+TEST_F(Hotel, ResumingAtTheReceptionStepRestoresWhatTheFirstStepLeft) {
+    auto runner = Start(20, {"--data-dir", RESTAURANT_SOURCE_DIR "/data-hotel"});
+    PlayerPrefs::SetInt("TutorialKey_1_HotelLevel1", 2);
+    ASSERT_TRUE(RunUntil(*runner, 15, [] { return Step() > 0 && LevelStarted(); }));
+    PlayerBot(*runner).Wait(2);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_FALSE(CustomerManager::IsPaused());
+    EXPECT_TRUE(LabelShown(1131));
+    EXPECT_FALSE(LabelShown(1162));
 }
 
 }  // namespace

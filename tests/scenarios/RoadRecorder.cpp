@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "tests/support/ScriptRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Joystick.h"
@@ -43,186 +44,11 @@ using namespace engine;
 
 namespace {
 
-class Recorder {
-public:
-    Recorder(restaurant::Runner& runner, std::ostream& out, float frameTime) : runner_(runner), out_(out), dt_(frameTime) {
-        // Presses land where the script's do: at the start of the next frame, after its clock has moved.
-        runner_.App().AddFrameHook(FramePhase::BeginFrame, [this] {
-            for (auto& press : pending_) press();
-            pending_.clear();
-        });
-    }
-
-    double Now() const { return runner_.App().GetTime().unscaledTime; }
-    double GameTime() const { return runner_.App().GetTime().time; }
-    bool Over() const { return over_; }
-
-    void Comment(const std::string& text) { out_ << "# " << text << "\n"; }
-
-    void Move(float x, float y) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.4f %.4f", x, y);
-        if (touched_ && text == last_) return;
-        float qx = 0, qy = 0;
-        std::sscanf(text, "%f %f", &qx, &qy);
-        pending_.push_back([this, qx, qy] { Joystick().Set({qx, qy}); });
-        touched_ = true;
-        last_ = text;
-        out_ << Stamp() << " move " << text << "\n";
-    }
-    void Release() {
-        if (!touched_) return;
-        pending_.push_back([this] { Joystick().Release(); });
-        touched_ = false;
-        out_ << Stamp() << " release\n";
-    }
-    // The runner's "cash" hook: tops the wallet up to `value`.
-    void CallCash(double value) {
-        pending_.push_back([value] {
-            CurrencyDataModel& wallet = Data::Currency();
-            if (wallet.Cash() < value) {
-                wallet.AddCash(value - wallet.Cash(), "Money_Gain", "StartingCash");
-                wallet.Save();
-            }
-        });
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", value);
-        out_ << Stamp() << " call cash " << text << "\n";
-    }
-    // A press of the active, interactable button of that name, as the runner's "click" delivers it.
-    void Click(const std::string& name) {
-        out_ << Stamp() << " click " << name << "\n";
-        pending_.push_back([this, name] { runner_.App().GetOrAddService<EventSystem>().ClickButtonNamed(name); });
-    }
-    // A tap at a point in pixels from the bottom left, through the UI as the runner delivers it.
-    void Tap(float x, float y) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.0f %.0f", x, y);
-        float qx = 0, qy = 0;
-        std::sscanf(text, "%f %f", &qx, &qy);
-        out_ << Stamp() << " tap " << text << "\n";
-        pending_.push_back([this, qx, qy] { pointer_.Tap(runner_.App(), {qx, runner_.App().GetOrAddService<UIScreen>().size.y - qy}); });
-    }
-
-    bool Step() {
-        if (over_ || !runner_.Step()) {
-            over_ = true;
-            return false;
-        }
-        if (onStep) onStep();
-        return true;
-    }
-    bool Wait(double seconds, const std::function<bool()>& done = nullptr) {
-        Release();
-        const double until = GameTime() + seconds;
-        while (GameTime() < until) {
-            if (!Step()) return false;
-            if (done && done()) return true;
-        }
-        return !done;
-    }
-    // Steers straight at the point, turning again once the heading is off by more than a few degrees.
-    bool WalkTo(float x, float z, float reach = 0.3f, double seconds = 30) {
-        const double until = GameTime() + seconds;
-        while (GameTime() < until) {
-            const Vec3 p = SceneObject::FindObjectOfType<Player>()->Position();
-            const float dx = x - p.x, dz = z - p.z, d = std::sqrt(dx * dx + dz * dz);
-            if (d <= reach) {
-                Release();
-                return Step();
-            }
-            const float ux = dx / d, uz = dz / d;
-            if (!touched_ || ux * lastX() + uz * lastY() < 0.995f) Move(ux, uz);
-            if (!Step()) return false;
-        }
-        Release();
-        std::cerr << "record_road: did not reach (" << x << ", " << z << ") by " << GameTime() << " s\n";
-        return false;
-    }
-
-    std::function<void()> onStep;
-
-private:
-    engine::Joystick& Joystick() { return runner_.App().GetOrAddService<engine::Joystick>(); }
-    float lastX() const { return touched_ ? std::stof(last_) : 0; }
-    float lastY() const { return touched_ ? std::stof(last_.substr(last_.find(' ') + 1)) : 0; }
-    std::string Stamp() const {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.3f", Now() + dt_ * 0.5);
-        return text;
-    }
-
-    restaurant::Runner& runner_;
-    std::ostream& out_;
-    float dt_;
-    render::UiPointer pointer_;
-    std::vector<std::function<void()>> pending_;
-    bool touched_ = false, over_ = false;
-    std::string last_;
-};
-
-BuildableObject* Spot(int id) {
-    for (BuildableObject* spot : SceneObject::FindObjectsOfType<BuildableObject>(true))
-        if (spot->BuildID == id) return spot;
-    return nullptr;
-}
-
-int Level(int id) {
-    BuildableObject* spot = Spot(id);
-    return spot ? spot->buildLevel : -1;
-}
-
-Vec3 LabelOf(int id) {
-    BuildableObject* spot = Spot(id);
-    const SceneObject& at = spot->costLabel ? spot->costLabel->Owner() : spot->Owner();
-    return at.GetTransform().Position();
-}
-
-// Presses the investor dialog's button while it shows; false when there was none to press.
-bool PressInvestorButton(Recorder& r) {
-    for (InvestorPanel* panel : SceneObject::FindObjectsOfType<InvestorPanel>()) {
-        if (!panel->getBtn || !panel->getBtn->Owner().ActiveInHierarchy()) continue;
-        auto* rect = panel->getBtn->Owner().TryGetComponent<RectTransform>();
-        if (!rect) continue;
-        const auto corners = rect->GetWorldCorners();
-        const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
-        r.Tap(x, y);
-        return true;
-    }
-    return false;
-}
-
-// Claims a shown level-up dialog, and the take-away dialog once its order is complete, as a player
-// would; at most one press a quarter second, so a press lands before the next is made.
-void ClaimDialogs(Recorder& r) {
-    static double last = -1;
-    if (r.Now() - last < 0.25) return;
-    for (NewLevelPanel* panel : SceneObject::FindObjectsOfType<NewLevelPanel>()) {
-        if (!panel->IsShow()) continue;
-        r.Click("btn_Get");
-        last = r.Now();
-        return;
-    }
-    for (TakeOutPanel* panel : SceneObject::FindObjectsOfType<TakeOutPanel>()) {
-        if (!panel->IsShow() || !panel->generalGet_Btn || !panel->generalGet_Btn->Owner().ActiveInHierarchy()) continue;
-        r.Click("generalGet_Btn");
-        last = r.Now();
-        return;
-    }
-}
+using namespace recording;
 
 bool GrassNeedsCutting() {
     const InLoopGrassManager* grass = InLoopGrassManager::Instance();
     return grass && grass->grassNeedCut;
-}
-
-// Rows over a rectangle of the ground until `done`.
-void Sweep(Recorder& r, float x0, float x1, float z0, float z1, float step, const std::function<bool()>& done) {
-    bool east = true;
-    for (float z = z0; z <= z1 && !done() && !r.Over(); z += step, east = !east) {
-        r.WalkTo(east ? x0 : x1, z, 0.4f, 20);
-        r.WalkTo(east ? x1 : x0, z, 0.4f, 20);
-    }
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 // The second restaurant, played from an empty save by tests/data/inputs/second-level.txt: the first
 // restaurant's stars open it, the world map's travel loads it, and the player builds it up spot by spot,
 // opens its garden through the investor and the mower, and its customers are served.
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/PlayerPrefs.h"
+#include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/BuildableObject.h"
+#include "game/progression/CostLabel.h"
 #include "game/progression/RestaurantManager.h"
+#include "game/simulation/CustomerManager.h"
+#include "game/tutorial/RestaurantDoor.h"
+#include "game/tutorial/TutorialGrassLevel_NextLevel.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -16,6 +26,8 @@ using namespace engine;
 namespace {
 
 const char* const kScript = RESTAURANT_SOURCE_DIR "/tests/data/inputs/second-level.txt";
+const char* const kTutorialScript = RESTAURANT_SOURCE_DIR "/tests/data/inputs/second-level-tutorial.txt";
+constexpr const char* kStepKey = "TutorialKey_2_GrassLevel2_Tutorial1";
 
 class SecondLevel : public HeadlessLevel {
 protected:
@@ -32,6 +44,14 @@ protected:
     static bool Shown(const char* path) {
         SceneObject* o = SceneObject::Find("SceneProps")->FindChild(path);
         return o && o->ActiveInHierarchy();
+    }
+    static GameTutorial::TutorialGrassLevel_NextLevel* LevelTutorial() {
+        return SceneObject::FindObjectOfType<GameTutorial::TutorialGrassLevel_NextLevel>();
+    }
+    static int Step() { return LevelTutorial() ? LevelTutorial()->TutorialStep() : -1; }
+    std::string RunLog() const {
+        std::ifstream in(dir_ / "save" / "restaurant.log");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
 
@@ -88,6 +108,70 @@ TEST_F(SecondLevel, ALockedRestaurantIsNotEntered) {
         << "29 stars are one short of the rule";
     Json report = Finish(*runner);
     EXPECT_EQ(report["currentRestaurant"], 1);
+}
+
+// The second restaurant's tutorial, played by tests/data/inputs/second-level-tutorial.txt (recorded by
+// record_tutorial: the first restaurant as a player leaves it, then the arrow followed step by step).
+TEST_F(SecondLevel, TheSecondRestaurantsTutorialIsPlayedToItsEndAndStaysDone) {
+    {
+        auto runner = Start(1125, {"--input", kTutorialScript});
+        ASSERT_TRUE(RunUntil(*runner, 60, [] { return InLevel("LEVEL_2") && Step() > 0; }));
+        EXPECT_EQ(LevelTutorial()->TutorialName(), "GrassLevel2_Tutorial1");
+        EXPECT_EQ(Step(), 1) << "a restaurant entered for the first time starts its tutorial";
+        EXPECT_TRUE(CustomerManager::IsPaused()) << "no guests before the first one the tutorial sends";
+        ASSERT_TRUE(RunUntil(*runner, 1125, [] { return Step() >= 12; })) << "stopped at step " << Step();
+        EXPECT_EQ(AreaEnvSwitcher::Instance()->CurrentUnLockedEnv(), Area::Area1)
+            << "the counter's upgrade switches to the area behind the wall";
+        ASSERT_TRUE(RunUntil(*runner, 1125, [] { return LevelTutorial()->IsComplete(); })) << "stopped at step " << Step();
+        EXPECT_EQ(PlayerPrefs::GetInt(kStepKey), 24);
+        for (int id : {2001, 2003, 2006, 2004, 2007, 2002, 2005, 2010}) EXPECT_GE(Spot(id)->buildLevel, 1) << "spot " << id;
+        EXPECT_NE(RunLog().find("no floor-grass manager; floor grass is left alone"), std::string::npos)
+            << "a level without floor grass is logged and the tutorial goes on";
+        Json report = Finish(*runner);
+        EXPECT_EQ(report["tutorial"]["level"], 2);
+        EXPECT_EQ(report["tutorial"]["done"], true);
+    }
+    // The finished world at the next start: guests come, the door and the wall are gone.
+    auto again = Start(20);
+    ASSERT_TRUE(RunUntil(*again, 15, [] { return InLevel("LEVEL_2") && Step() > 0; }));
+    PlayerBot(*again).Wait(1);
+    EXPECT_EQ(Step(), 24);
+    EXPECT_FALSE(CustomerManager::IsPaused());
+    EXPECT_FALSE(SceneObject::FindObjectOfType<GameTutorial::RestaurantDoor>()->DoorsShown());
+    EXPECT_EQ(SceneObject::Find("TutorialWall"), nullptr) << "the wall is hidden";
+}
+
+// A scene whose area behind the wall is not Area1 (the shipped scene with another `secondArea`, over
+// the shipped data): the counter's upgrade switches the environment to that area, and the mowing step
+// that finds no lawn there hands over.
+TEST_F(SecondLevel, TheCounterUpgradeSwitchesTheEnvironmentToTheTutorialsSecondArea) {
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::create_directories(data / "Scenes");
+    std::ofstream(data / "Overlay.json") << "{\"base\": \"" RESTAURANT_SOURCE_DIR "/data\"}";
+    std::ifstream in(RESTAURANT_SOURCE_DIR "/data/Scenes/LEVEL_2.json");
+    std::string scene((std::istreambuf_iterator<char>(in)), {});
+    const std::string shipped = "\"secondArea\": \"Area1\"";
+    ASSERT_NE(scene.find(shipped), std::string::npos);
+    scene.replace(scene.find(shipped), shipped.size(), "\"secondArea\": \"StartArea\"");
+    std::ofstream(data / "Scenes" / "LEVEL_2.json") << scene;
+    const std::string script = (dir_ / "upgrade.txt").string();
+    std::ofstream(script) << "0 call tutorial 0\n6 call stars 30\n6.5 call tutorial 1\n7 call restaurant 2\n"
+                             "12 call stars 1\n12 call cash 3000\n";
+    auto runner = Start(120, {"--input", script, "--data-dir", data.string()});
+    PlayerPrefs::SetInt(kStepKey, 11);
+    ASSERT_TRUE(RunUntil(*runner, 20, [] { return InLevel("LEVEL_2"); }));
+    ASSERT_TRUE(RunUntil(*runner, 20, [] { return Data::Currency().Cash() >= 3000; }));
+    const Vec3 label = Spot(2001)->costLabel->Owner().GetTransform().Position();
+    PlayerBot bot(*runner);
+    // The counter, then its cashier: the label takes a player who steps onto it again.
+    for (int visit = 0; visit < 4 && Step() <= 11; ++visit) {
+        ASSERT_TRUE(bot.WalkTo(label.x, label.z, 0.3f, 20));
+        bot.Wait(8, [] { return Step() > 11; });
+        bot.WalkTo(label.x, label.z - 3, 0.3f, 20);
+    }
+    EXPECT_EQ(Spot(2001)->buildLevel, 2);
+    EXPECT_EQ(AreaEnvSwitcher::Instance()->CurrentUnLockedEnv(), Area::StartArea);
+    EXPECT_EQ(Step(), 13) << "the start area has no lawn to mow: the mowing step says so and hands over";
 }
 
 }  // namespace
