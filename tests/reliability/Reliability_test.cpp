@@ -465,7 +465,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
          Road::SecondLevel},
         {"Resources/Configs/Level2/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true,
          Road::SecondLevel},
-        {"Scenes/LEVEL_2.json", "/objects/11/components/0/orthographicSize", 1e39, "orthographicSize", nullptr, true,
+        {"Scenes/LEVEL_2.json", "/objects/16/components/0/orthographicSize", 1e39, "orthographicSize", nullptr, true,
          Road::SecondLevel},
         {"Resources/Configs/Level1/BuildTableB.json", "/allBuildConfigs/0/levelConfigs/0/cost", "x",
          "allBuildConfigs[0].levelConfigs[0].cost", nullptr, true, Road::GroupB},
@@ -475,7 +475,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
          Road::Dialogs},
         {"../data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", "/sceneType", "Motel", "sceneType",
          "data-hotel/Resources/Configs/GamePlayConfig/GlobalGameConfig.json", true, Road::Hotel},
-        {"../data-hotel/Scenes/LEVEL_1.json", "/objects/10/components/0/orthographicSize", 1e39, "orthographicSize",
+        {"../data-hotel/Scenes/LEVEL_1.json", "/objects/13/components/0/orthographicSize", 1e39, "orthographicSize",
          "data-hotel/Scenes/LEVEL_1.json", false, Road::Hotel},
     };
     const fs::path data = folder / "data";
