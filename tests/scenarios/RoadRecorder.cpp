@@ -252,7 +252,8 @@ void KitchenRoad(Recorder& r) {
     };
     auto affordable = [&](int id, int level) {
         BuildableObject* spot = Spot(id);
-        return spot && spot->buildLevel == level - 1 && spot->costLabel && spot->costLabel->Owner().ActiveInHierarchy() &&
+        return spot && spot->buildLevel == level - 1 && spot->costLabel && spot->costLabel->IsActive &&
+               spot->costLabel->Owner().ActiveInHierarchy() &&
                (spot->IsRvBuild() || Data::Currency().Cash() >= spot->cost);
     };
     // The take-away customer waits for its order only a minute: it comes before anything else.
@@ -309,16 +310,18 @@ void KitchenRoad(Recorder& r) {
     };
     const Goal goals[] = {{1131, 1, "the counter"},
                           {1161, 1, "table 1161"},
-                          {1131, 2, "the counter's cashier"},
-                          {1181, 1, "Area1's investor spot"},
-                          {1165, 1, "table 1165"},
                           {1163, 1, "table 1163"},
-                          {1167, 1, "table 1167"},
                           {1153, 1, "the kitchen"},
                           {1154, 1, "the production machine"},
+                          {1181, 1, "Area1's investor spot"},
+                          {1165, 1, "table 1165"},
+                          {1167, 1, "table 1167"},
+                          {1131, 2, "the counter's cashier"},
                           {1121, 1, "the cleaner home"},
                           {1169, 1, "table 1169, paid by a video"},
-                          {1171, 1, "the take-away table"}};
+                          {1171, 1, "the take-away table"},
+                          {1121, 2, "the cleaner home's upgrade"},
+                          {1153, 2, "the kitchen's upgrade"}};
     for (const Goal& goal : goals) {
         bool commented = false;
         while (Level(goal.id) < goal.level && !r.Over()) {

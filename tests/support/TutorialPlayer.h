@@ -11,11 +11,16 @@
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/progression/BuildableObject.h"
 #include "game/progression/EatInTableBuildLock.h"
 #include "game/simulation/Player.h"
+#include "game/simulation/Customer_EatIn.h"
 #include "game/stations/EatInTable.h"
+#include "game/stations/ProcessingChef.h"
+#include "game/stations/SingleItemStorage.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/tutorial/AimArrow.h"
+#include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialGrassLevel1.h"
 
 namespace tutorial_player {
@@ -68,17 +73,35 @@ bool MowFloors(Bot& bot, bool area1Open) {
     return true;
 }
 
-// Raw goods from the machine to the kitchen, and the food the chef made onto the back.
+// Raw goods from the machine to the kitchen, and the food a chef made onto the back: from the chef
+// that makes `wanted` when one is named.
 template <class Bot>
-void FetchFood(Bot& bot) {
+void FetchFood(Bot& bot, ItemType wanted = ItemType::NULL_) {
     const double waits[] = {3, 2, 2};
     for (int i = 0; i < 3; ++i) {
         bot.WalkTo(kLine[i][0], kLine[i][1], 0.3f, 30);
         bot.Wait(waits[i]);
     }
     Player* player = engine::SceneObject::FindObjectOfType<Player>();
-    bot.WalkTo(kLine[3][0], kLine[3][1], 0.3f, 30);
-    bot.Wait(3, [player] { return !player->FrontCarrier->IsEmpty() || !player->backCarrier->IsEmpty(); });
+    engine::Vec3 at{kLine[3][0], 0, kLine[3][1]};
+    for (ProcessingChef* chef : engine::SceneObject::FindObjectsOfType<ProcessingChef>())
+        if (wanted != ItemType::NULL_ && chef->outputStorage && chef->outputStorage->itemType == wanted)
+            at = chef->outputStorage->Owner().GetTransform().Position();
+    bot.WalkTo(at.x, at.z, 0.3f, 30);
+    bot.Wait(3, [player, wanted] {
+        if (wanted != ItemType::NULL_) return player->backCarrier->CountOf(wanted) > 0;
+        return !player->FrontCarrier->IsEmpty() || !player->backCarrier->IsEmpty();
+    });
+}
+
+// What the tutorial's order customer still waits for and the player does not carry; NULL_ when none.
+inline ItemType MissingForOrderCustomer(const Player& player) {
+    Tutorial* tutorial = Tutorial::Instance();
+    EatInSystem::Customer_EatIn* customer = tutorial ? tutorial->TutorialOrderCustomer() : nullptr;
+    if (!customer) return ItemType::NULL_;
+    for (const auto& [type, count] : customer->needDic)
+        if (count > 0 && player.backCarrier->CountOf(type) < count) return type;
+    return ItemType::NULL_;
 }
 
 // A built table that waits for the player: trash to pick up, or a wipe once the trash is gone.
@@ -96,9 +119,9 @@ void PlayOnce(Bot& bot) {
     GameTutorial::TutorialGrassLevel1* level = Level();
     GameTutorial::AimArrow* arrow = level ? level->aimArrow.Get() : nullptr;
     Player* player = engine::SceneObject::FindObjectOfType<Player>();
-    if (Step() == 22 && player && player->backCarrier->IsEmpty()) {
-        // The order customer still waits for part of its order: more from the kitchen.
-        FetchFood(bot);
+    if (Step() == 22 && player && MissingForOrderCustomer(*player) != ItemType::NULL_) {
+        // The order customer still waits for food the player does not carry: more from the kitchen.
+        FetchFood(bot, MissingForOrderCustomer(*player));
         return;
     }
     if (arrow && arrow->IsShown() && arrow->Target()) {
@@ -113,8 +136,24 @@ void PlayOnce(Bot& bot) {
             const engine::Vec3 s = storage->GetTransform().Position();
             bot.WalkTo(s.x, s.z, 0.3f, 10);
             bot.Wait(2, [arrow] { return !arrow->IsShown(); });
+        } else if (arrow->IsShown() && arrow->Target() == target) {
+            // A label shown under the standing player is only taken by stepping onto it again.
+            const float away = p.x > 0 ? -3.5f : 3.5f;
+            bot.WalkTo(p.x + away, p.z - 1, 0.3f, 5);
+            bot.WalkTo(p.x, p.z, 0.3f, 5);
+            bot.Wait(1.5, [arrow] { return !arrow->IsShown(); });
         }
         return;
+    }
+    if (Step() == 4) {
+        // The table's arrow waits for a second star, which the table itself brings: its label is there.
+        for (BuildableObject* spot : engine::SceneObject::FindObjectsOfType<BuildableObject>())
+            if (spot->BuildID == 1161 && spot->costLabel) {
+                const engine::Vec3 p = spot->costLabel->Owner().GetTransform().Position();
+                bot.WalkTo(p.x, p.z, 0.3f, 20);
+                bot.Wait(3);
+                return;
+            }
     }
     if (Step() == 12) {
         // The wall came down: Area1's lawn is mown with the parked mower.
