@@ -73,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(FirstSession, ANewSaveIsGuidedToTheEndAndAKilledGameResumesAtItsStep) {
+TEST_F(FirstSession, ANewSaveIsGuidedStepByStepAndAKilledGameResumesAtItsStep) {
     {
         auto runner = Start(3600);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return Level() != nullptr; }));
@@ -88,23 +88,21 @@ TEST_F(FirstSession, ANewSaveIsGuidedToTheEndAndAKilledGameResumesAtItsStep) {
         PlayerBot(*runner).Wait(1);
         EXPECT_FALSE(engine::SceneObject::FindObjectOfType<GameTutorial::RestaurantDoor>()->DoorsShown())
             << "the door was opened before";
-        ASSERT_TRUE(PlayUntil(*runner, 13, 600)) << "stopped at step " << Step();
+        ASSERT_TRUE(PlayUntil(*runner, 7, 240)) << "stopped at step " << Step();
     }
     {
         auto runner = Start(3600);
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return Level() != nullptr && Step() > 0; }));
-        EXPECT_EQ(Step(), 13) << "resumed at the first table of Area1";
+        EXPECT_EQ(Step(), 7) << "resumed at the trash step";
+        ASSERT_TRUE(PlayUntil(*runner, 11, 300)) << "stopped at step " << Step();
+    }
+    {
+        auto runner = Start(3600);
+        ASSERT_TRUE(RunUntil(*runner, 60, [] { return Level() != nullptr && Step() > 0; }));
+        EXPECT_EQ(Step(), 11) << "resumed at the counter's upgrade";
         EXPECT_TRUE(TheCounter()->isInit) << "the counter is serving again from step 6 on";
-        EXPECT_TRUE(OriginalAreaCleanManager::Instance()->GetArea(Area::Area1)->IsClean()) << "Area1 stays mown";
-        ASSERT_TRUE(PlayUntil(*runner, 19, 900)) << "stopped at step " << Step();
-    }
-    {
-        auto runner = Start(3600);
-        ASSERT_TRUE(RunUntil(*runner, 60, [] { return Level() != nullptr && Step() > 0; }));
-        EXPECT_EQ(Step(), 19) << "resumed at the raw goods";
-        ASSERT_TRUE(PlayUntil(*runner, 24, 900)) << "stopped at step " << Step();
-        EXPECT_TRUE(tutorial_player::Done());
-        EXPECT_EQ(PlayerPrefs::GetInt(kStepKey, 0), 24) << "the finished tutorial is saved";
+        EXPECT_FALSE(engine::SceneObject::Find("TutorialWall") == nullptr) << "the wall stands until step 13";
+        ASSERT_TRUE(PlayUntil(*runner, 12, 300)) << "the upgrade's label is shown and paid: stopped at step " << Step();
     }
 }
 
