@@ -6,17 +6,24 @@
 #include "game/framework/VantoUtility.h"
 
 void CostLabel::OnTriggerEnter(engine::Collider& other) {
-    if (IsActive && other.Owner().CompareTag("Player")) onPlayerEnter.Invoke();
+    if (!other.Owner().CompareTag("Player")) return;
+    playerInside_ = true;
+    if (IsActive) onPlayerEnter.Invoke();
 }
 
 void CostLabel::OnTriggerExit(engine::Collider& other) {
-    if (other.Owner().CompareTag("Player")) onPlayerExit.Invoke();
+    if (!other.Owner().CompareTag("Player")) return;
+    playerInside_ = false;
+    onPlayerExit.Invoke();
 }
 
 void CostLabel::SetActive(bool active) {
+    const bool shownUnderPlayer = active && !IsActive && playerInside_;
     IsActive = active;
     if (visiableObj) visiableObj->SetActive(active);
     onCostLabelShow.Invoke(active);
+    // A label shown under a player already standing on it takes the cash as if stepped onto.
+    if (shownUnderPlayer) onPlayerEnter.Invoke();
 }
 
 void CostLabel::SetProgress(float value) {

@@ -55,4 +55,7 @@ public:
             .Field("img_icon", &CostLabel::img_icon)
             .Field("slider", &CostLabel::slider);
     }
+
+private:
+    bool playerInside_ = false;
 };

@@ -232,8 +232,10 @@ void TutorialLevelBase::HideArrow() {
     if (aimArrow) aimArrow->HideAimArrow();
 }
 
+// The label's own switch: its object stays active, and only a shown label takes the player's cash, so a
+// step can offer a spot whose stars are not yet there.
 void TutorialLevelBase::ShowCostLabel(BuildableObject* spot, bool shown) {
-    if (spot && spot->costLabel) spot->costLabel->Owner().SetActive(shown);
+    if (spot && spot->costLabel) spot->costLabel->SetActive(shown);
 }
 
 void TutorialLevelBase::PlayMusic(bool on) {
@@ -279,13 +281,15 @@ engine::Task<void> TutorialLevelBase::PayAndBuildStep(BuildableObject* spot, Pay
     }
     if (options.showLabelFirst) ShowCostLabel(build.Get(), true);
     const BuildCondition condition = options.condition;
-    engine::Task<void> awaited1 = Until([build, condition] {
-        if (!build) return false;
+    const int target = options.targetLevel;
+    // A spot the player built ahead of its step asks no more cash (its cost reads as the maximum level's):
+    // the step ends instead of waiting for ever.
+    engine::Task<void> awaited1 = Until([build, condition, target] {
+        if (!build || build->buildLevel > target) return true;
         return condition == BuildCondition::MoreThanOneStar ? StarSystem::StarCount() > 1 : Cash() >= build->cost;
     });
     co_await awaited1;
-    if (build && build->costLabel) ShowArrow(&build->costLabel->Owner());
-    const int target = options.targetLevel;
+    if (build && build->buildLevel <= target && build->costLabel) ShowArrow(&build->costLabel->Owner());
     engine::Task<void> awaited2 = Until([build, target] { return !build || build->buildLevel > target; });
     co_await awaited2;
     HideArrow();

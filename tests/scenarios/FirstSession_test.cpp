@@ -1,10 +1,11 @@
-// The first level's grass tutorial in the running game, played from an empty save by a bot that walks
-// where the ground arrow points (and waits at the counter's cash point or mows the second area when
-// nothing is pointed at). The game is killed at three steps and restarted on the same save.
+// The first level's grass tutorial in the running game, played from an empty save by a player who does
+// what it shows (tests/support/TutorialPlayer.h). The game is killed at three steps and restarted on the
+// same save; the recorded first session replays the whole tutorial.
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ecs/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/areaclean/GrassArea.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
 #include "game/framework/CameraController.h"
@@ -22,6 +23,7 @@
 #include "game/tutorial/TutorialGrassLevel1.h"
 #include "game/tutorial/TutorialHelper.h"
 #include "tests/support/HeadlessLevel.h"
+#include "tests/support/TutorialPlayer.h"
 
 namespace {
 
@@ -33,11 +35,8 @@ class FirstSession : public HeadlessLevel {
 protected:
     FirstSession() : HeadlessLevel("first-session") {}
 
-    static TutorialGrassLevel1* Level() { return engine::SceneObject::FindObjectOfType<TutorialGrassLevel1>(); }
-    static int Step() {
-        TutorialGrassLevel1* level = Level();
-        return level ? level->TutorialStep() : -1;
-    }
+    static TutorialGrassLevel1* Level() { return tutorial_player::Level(); }
+    static int Step() { return tutorial_player::Step(); }
     static Counter_Marvok* TheCounter() {
         engine::SceneObject* spot = engine::SceneObject::Find("SceneProps")->FindChild("StartArea/Build_1131");
         return spot ? spot->TryGetComponent<Counter_Marvok>() : nullptr;
@@ -47,35 +46,30 @@ protected:
         return food.world->Has<Project::GamePlay::Ecs::StopMove>(food.playerEntityId);
     }
 
-    // Follows the arrow until the tutorial reaches `step`; false when it does not within `seconds` of
-    // game time.
+    // Plays as the tutorial guides until it reaches `step`, claiming the dialogs that hold the player;
+    // false when it does not within `seconds` of game time.
     static bool PlayUntil(restaurant::Runner& runner, int step, double seconds) {
         PlayerBot bot(runner);
+        bot.onStep = [&runner] { ClaimDialogs(runner); };
         const double until = runner.App().GetTime().time + seconds;
         while (Step() < step) {
             if (runner.App().GetTime().time > until) return false;
-            TutorialGrassLevel1* level = Level();
-            GameTutorial::AimArrow* arrow = level ? level->aimArrow.Get() : nullptr;
-            if (arrow && arrow->IsShown() && arrow->Target()) {
-                const engine::Vec3 p = arrow->Target()->GetTransform().Position();
-                bot.WalkTo(p.x, p.z, 0.3f, 20);
-                bot.Wait(1.5, [&] { return !arrow->IsShown(); });
-            } else if (Step() == 4) {
-                // The table's arrow waits for a second star; the table's own label is already there.
-                bot.WalkTo(7, 6, 0.3f, 20);
-                bot.Wait(3);
-            } else if (Step() == 12) {
-                auto* lawn = OriginalAreaCleanManager::Instance()->GetArea(Area::Area1);
-                for (float z = 15.5f; z <= 24.5f && !lawn->IsClean(); z += 2) {
-                    bot.WalkTo(-13.5f, z, 0.4f, 15);
-                    bot.WalkTo(13.5f, z, 0.4f, 15);
-                }
-            } else {
-                bot.WalkTo(0, 7.6f, 0.3f, 20);
-                bot.Wait(1);
-            }
+            tutorial_player::PlayOnce(bot);
         }
         return true;
+    }
+    // Level-up and investor dialogs are claimed, the lawn's instant-clear offer declined; at most a
+    // press a second, as a press during a dialog's closing would start the closing again.
+    static void ClaimDialogs(restaurant::Runner& runner) {
+        static double last = -1;
+        const double now = runner.App().GetTime().unscaledTime;
+        if (now >= last && now - last < 1) return;
+        auto& events = runner.App().GetOrAddService<engine::EventSystem>();
+        for (const char* button : {"btn_Get", "btn_next", "btn_close"})
+            if (events.ClickButtonNamed(button)) {
+                last = now;
+                return;
+            }
     }
 };
 
@@ -108,7 +102,18 @@ TEST_F(FirstSession, ANewSaveIsGuidedStepByStepAndAKilledGameResumesAtItsStep) {
         EXPECT_EQ(Step(), 11) << "resumed at the counter's upgrade";
         EXPECT_TRUE(TheCounter()->isInit) << "the counter is serving again from step 6 on";
         EXPECT_FALSE(engine::SceneObject::Find("TutorialWall") == nullptr) << "the wall stands until step 13";
+        ASSERT_TRUE(PlayUntil(*runner, 12, 300)) << "the upgrade's label is shown and paid: stopped at step " << Step();
     }
+}
+
+// The recorded first session presses only what a player presses and ends with the tutorial done.
+TEST_F(FirstSession, TheRecordedFirstSessionPlaysTheWholeTutorial) {
+    auto runner = Start(600, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/first-session.txt"});
+    const engine::Json report = Finish(*runner);
+    const engine::Json& tutorial = report["tutorial"];
+    EXPECT_EQ(tutorial["level"], 1);
+    EXPECT_EQ(tutorial["step"], 24);
+    EXPECT_EQ(tutorial["done"], true);
 }
 
 // A customer the tutorial follows may leave (or be ended) before the awaited state: the step ends and

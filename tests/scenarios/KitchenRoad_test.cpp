@@ -20,7 +20,8 @@ protected:
 
 }  // namespace
 
-// Twenty minutes of the scripted kitchen road from an empty save, with Area1 opened on the way: everything the customers eat is made in the level, the staff
+// Twenty minutes of the scripted kitchen road from an empty save, built in the order of the grass
+// tutorial with Area1 opened on the way: everything the customers eat is made in the level, the staff
 // member works the tables once hired, and the take-away customer is served.
 TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     auto runner = Start(1200, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
@@ -29,7 +30,7 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "Area1/Investor_1181",
                              "Area1/Area1Tables/Build_1165", "StartArea/Build_1163", "Area1/Area1Tables/Build_1167",
                              "StartArea/Build_1153", "StartArea/Build_1154", "StartArea/Build_1121",
-                             "StartArea/Build_1171"})
+                             "Area1/Area1Tables/Build_1169", "StartArea/Build_1171"})
         EXPECT_GE(SpotLevel(spot), 1) << spot;
     EXPECT_EQ(SpotLevel("StartArea/Build_1131"), 2) << "the counter has its cashier";
 
@@ -42,8 +43,8 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     EXPECT_GT(report["tablesWipedByStaff"].get<int>(), 0);
     EXPECT_GT(report["takeAwayServed"].get<int>(), 0);
     // The floor grass and the level-up and take-away dialogs cost the road seats and time: a steady
-    // stream of customers still goes through.
-    EXPECT_GE(report["customersLeft"].get<int>(), 30);
+    // stream of customers still goes through, Area1's tables served from the same counter.
+    EXPECT_GE(report["customersLeft"].get<int>(), 60);
     EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown";
     EXPECT_EQ(report["investorGifts"], 1);
     EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";

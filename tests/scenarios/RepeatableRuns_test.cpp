@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Json.h"
 #include "engine/sdk/LocalInSceneAds.h"
+#include "engine/ui/EventSystem.h"
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
 #include "game/config/Config.h"
@@ -176,6 +177,8 @@ TEST(ShippedLevel, ALaterAreaHasASpotPaidByAVideo) {
     const double cash = Data::Currency().Cash();
     const Vec3 at = spot.Owner().GetTransform().Position();
     PlayerBot bot(*runner);
+    // The stars raise the star level: its dialogs are claimed as they come.
+    bot.onStep = [&] { runner->App().GetOrAddService<EventSystem>().ClickButtonNamed("btn_Get"); };
     ASSERT_TRUE(bot.WalkTo(at.x, at.z, 0.3f, 40)) << "the player reaches the spot";
     bot.Wait(40, [&] { return spot.buildLevel > 0; });
     EXPECT_EQ(spot.buildLevel, 1);

@@ -18,14 +18,10 @@
 #include <vector>
 
 #include "app/Runner.h"
-#include "tests/support/ScriptRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Joystick.h"
-#include "engine/render/UiPointer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIScreen.h"
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
@@ -36,8 +32,11 @@
 #include "game/simulation/TakeOutCustomer.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/tutorial/Tutorial.h"
+#include "tests/support/ScriptRecorder.h"
+#include "tests/support/TutorialPlayer.h"
 #include "game/ui/InvestorPanel.h"
 #include "game/ui/NewLevelPanel.h"
+#include "game/ui/RVItemPanel.h"
 #include "game/ui/TakeOutPanel.h"
 
 using namespace engine;
@@ -46,46 +45,36 @@ namespace {
 
 using namespace recording;
 
-bool GrassNeedsCutting() {
-    const InLoopGrassManager* grass = InLoopGrassManager::Instance();
-    return grass && grass->grassNeedCut;
+// The first level's grass tutorial from an empty save, played as it guides: no calls, only moves and
+// presses of what the game shows.
+void FirstSession(Recorder& r) {
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
+    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
+    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
+    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
+    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+    int step = -1;
+    while (!tutorial_player::Done() && !r.Over()) {
+        if (tutorial_player::Step() != step) {
+            step = tutorial_player::Step();
+            r.Comment("tutorial step " + std::to_string(step));
+        }
+        tutorial_player::PlayOnce(r);
+    }
+    r.Comment("the tutorial is done");
+    r.Wait(5);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: record_road kitchen-road OUT\n";
-        return 2;
-    }
-    const std::string road = argv[1];
-    std::ofstream out(argv[2]);
-    const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
-    std::filesystem::remove_all(save);
-    const double seconds = 1200;
-    restaurant::Runner runner(restaurant::RunOptions::Parse(
-        {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
-    runner.Boot();
-    Tutorial::SetLevelTutorialEnabled(false);
-    Recorder r(runner, out, 1.0f / 60.0f);
-    while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
-    }
-    if (road != "kitchen-road") {
-        std::cerr << "record_road: no road named " << road << "\n";
-        return 2;
-    }
+// Twenty minutes of the first level with the tutorial off, built in the tutorial's order.
+void KitchenRoad(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, twenty");
-    r.Comment("minutes of the first level: the counter, tables 1161 and 1163, the kitchen and the production");
-    r.Comment("machine together (the stars ask for them before the counter's cashier), the cashier; Area1's");
-    r.Comment("investor (his dialog tapped through) and its lawn mown by walking; tables 1165 and 1167 (a");
-    r.Comment("video); the cleaner home and the take-away table. Raw goods go by hand from the machine to the");
-    r.Comment("kitchen and food to the tables; floor grass is mown with the hand mower whenever it refuses seats.");
-    r.Comment("The level's tutorial is off: the road builds in its own order.");
-    out << "0.0 call tutorial 0\n";
-    r.onStep = [&r] {
-        PressInvestorButton(r);
-        ClaimDialogs(r);
-    };
+    r.Comment("minutes of the first level built in the order of its grass tutorial: the counter, table 1161, the");
+    r.Comment("counter's cashier; Area1's investor (his dialog pressed through) and its lawn mown by walking;");
+    r.Comment("tables 1165, 1163 and 1167; the kitchen and the production machine; the cleaner home; then the");
+    r.Comment("video table 1169 and the take-away table. Raw goods go by hand from the machine to the kitchen and");
+    r.Comment("food to the tables; floor grass is mown with the hand mower whenever it refuses seats. The level's");
+    r.Comment("tutorial is off.");
+    r.Out() << "0.0 call tutorial 0\n";
     r.Wait(std::max(0.0, 8.0 - r.GameTime()));
     r.Comment("the starting cash builds the counter and the first table");
     r.CallCash(120);
@@ -98,7 +87,8 @@ int main(int argc, char** argv) {
     };
     auto affordable = [&](int id, int level) {
         BuildableObject* spot = Spot(id);
-        return spot && spot->buildLevel == level - 1 && spot->costLabel && spot->costLabel->Owner().ActiveInHierarchy() &&
+        return spot && spot->buildLevel == level - 1 && spot->costLabel && spot->costLabel->IsActive &&
+               spot->costLabel->Owner().ActiveInHierarchy() &&
                (spot->IsRvBuild() || Data::Currency().Cash() >= spot->cost);
     };
     // The take-away customer waits for its order only a minute: it comes before anything else.
@@ -109,16 +99,12 @@ int main(int argc, char** argv) {
         return false;
     };
     auto interrupted = [&] { return serveTakeAway && takeAwayWaiting(); };
-    // Floor grass that refuses seats: the mowing bot's home hands over the hand mower; rows cut it.
     auto mowFloors = [&] {
-        if (!GrassNeedsCutting()) return;
+        if (!tutorial_player::GrassRefusesSeats()) return;
         r.Comment("the floor grass refuses seats: the hand mower from the bot's home, rows over the floors");
-        r.WalkTo(13, -6, 0.5f);
-        r.Wait(3, [] { return InLoopGrassManager::Instance()->isManuallyCutGrass; });
-        Sweep(r, -13.5f, 13.5f, -9, 13, 2, [] { return !GrassNeedsCutting(); });
-        if (Level(1181) >= 1) Sweep(r, -13.5f, 13.5f, 15.5f, 24.5f, 2, [] { return !GrassNeedsCutting(); });
+        tutorial_player::MowFloors(r, Level(1181) >= 1);
     };
-    const int tables[] = {1161, 1165, 1163, 1167};
+    const int tables[] = {1161, 1165, 1163, 1167, 1169};
     // A round of the road: cash at the counter until it has its cashier, clear every built table,
     // sink what was picked up.
     auto round = [&] {
@@ -141,14 +127,7 @@ int main(int argc, char** argv) {
     // Raw goods from the machine to the kitchen, food to the tables.
     auto feed = [&] {
         mowFloors();
-        r.WalkTo(-5.2f, 13);
-        r.Wait(3);
-        r.WalkTo(-10.2f, 9.9f);
-        r.Wait(2);
-        r.WalkTo(-10.2f, 8.1f);
-        r.Wait(2);
-        r.WalkTo(-8, 7.4f);
-        r.Wait(3, [&] { return !player.FrontCarrier->IsEmpty(); });
+        tutorial_player::FetchFood(r);
         for (int id : tables) {
             if (Level(id) < 1 || interrupted()) continue;
             const Vec3 at = Spot(id)->Owner().GetTransform().Position();
@@ -169,19 +148,19 @@ int main(int argc, char** argv) {
                           {1163, 1, "table 1163"},
                           {1153, 1, "the kitchen"},
                           {1154, 1, "the production machine"},
-                          {1131, 2, "the counter's cashier"},
                           {1181, 1, "Area1's investor spot"},
                           {1165, 1, "table 1165"},
-                          {1167, 1, "table 1167, paid by a video"},
+                          {1167, 1, "table 1167"},
+                          {1131, 2, "the counter's cashier"},
                           {1121, 1, "the cleaner home"},
-                          {1171, 1, "the take-away table"}};
+                          {1169, 1, "table 1169, paid by a video"},
+                          {1171, 1, "the take-away table"},
+                          {1121, 2, "the cleaner home's upgrade"},
+                          {1153, 2, "the kitchen's upgrade"}};
     for (const Goal& goal : goals) {
         bool commented = false;
         while (Level(goal.id) < goal.level && !r.Over()) {
-            // The kitchen brings table-order customers: it waits until the machine that feeds it can be
-            // paid right after.
-            const bool withMachine = goal.id != 1153 || Data::Currency().Cash() >= Spot(1153)->cost + Spot(1154)->cost;
-            if (affordable(goal.id, goal.level) && withMachine) {
+            if (affordable(goal.id, goal.level)) {
                 r.Comment(goal.what);
                 build(goal.id, goal.level);
                 continue;
@@ -195,7 +174,9 @@ int main(int argc, char** argv) {
             r.Comment("mowing Area1's lawn opens its tables");
             IOriginalCleanArea* lawn = OriginalAreaCleanManager::Instance()->GetArea(Area::Area1);
             for (int pass = 0; pass < 3 && !lawn->IsClean() && !r.Over(); ++pass)
-                Sweep(r, -13.5f, 13.5f, 15.5f, 24.5f, 2, [&] { return lawn->IsClean(); });
+                tutorial_player::Sweep(r, tutorial_player::kAreaWest, tutorial_player::kAreaEast,
+                                       tutorial_player::kArea1North, tutorial_player::kArea1South, 2,
+                                       [&] { return lawn->IsClean(); });
             r.Wait(3);
         }
     }
@@ -212,6 +193,33 @@ int main(int argc, char** argv) {
         }
         feed();
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || (std::string(argv[1]) != "kitchen-road" && std::string(argv[1]) != "first-session")) {
+        std::cerr << "usage: record_road kitchen-road|first-session OUT\n";
+        return 2;
+    }
+    const std::string road = argv[1];
+    std::ofstream out(argv[2]);
+    const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
+    std::filesystem::remove_all(save);
+    const double seconds = road == "kitchen-road" ? 1200 : 1800;
+    restaurant::Runner runner(restaurant::RunOptions::Parse(
+        {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
+    runner.Boot();
+    if (road == "kitchen-road") Tutorial::SetLevelTutorialEnabled(false);
+    Recorder r(runner, out, 1.0f / 60.0f);
+    while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
+    }
+    r.onStep = [&r] {
+        PressInvestorButton(r);
+        ClaimDialogs(r);
+    };
+    if (road == "kitchen-road") KitchenRoad(r);
+    else FirstSession(r);
     std::filesystem::remove_all(save);
     std::cerr << "record_road: " << road << " recorded for " << r.GameTime() << " s\n";
     return 0;

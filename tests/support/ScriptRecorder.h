@@ -28,6 +28,7 @@
 #include "game/simulation/Player.h"
 #include "game/ui/InvestorPanel.h"
 #include "game/ui/NewLevelPanel.h"
+#include "game/ui/RVItemPanel.h"
 #include "game/ui/TakeOutPanel.h"
 
 namespace recording {
@@ -47,6 +48,7 @@ public:
     double Now() const { return runner_.App().GetTime().unscaledTime; }
     double GameTime() const { return runner_.App().GetTime().time; }
     bool Over() const { return over_; }
+    std::ostream& Out() { return out_; }
 
     void Comment(const std::string& text) { out_ << "# " << text << "\n"; }
 
@@ -123,7 +125,9 @@ public:
             if (!Step()) return false;
         }
         Release();
-        std::cerr << "record_road: did not reach (" << x << ", " << z << ") by " << GameTime() << " s\n";
+        const Vec3 p = SceneObject::FindObjectOfType<Player>()->Position();
+        std::cerr << "record_road: did not reach (" << x << ", " << z << ") by " << GameTime() << " s, stopped at (" << p.x
+                  << ", " << p.z << ")\n";
         return false;
     }
 
@@ -167,20 +171,20 @@ inline Vec3 LabelOf(int id) {
 
 // Presses the investor dialog's button while it shows; false when there was none to press.
 inline bool PressInvestorButton(Recorder& r) {
+    static double last = -1;
+    if (r.Now() - last < 0.25) return false;
     for (InvestorPanel* panel : SceneObject::FindObjectsOfType<InvestorPanel>()) {
         if (!panel->getBtn || !panel->getBtn->Owner().ActiveInHierarchy()) continue;
-        auto* rect = panel->getBtn->Owner().TryGetComponent<RectTransform>();
-        if (!rect) continue;
-        const auto corners = rect->GetWorldCorners();
-        const float x = (corners[0].x + corners[2].x) / 2, y = (corners[0].y + corners[2].y) / 2;
-        r.Tap(x, y);
+        r.Click(panel->getBtn->Owner().Name());
+        last = r.Now();
         return true;
     }
     return false;
 }
 
-// Claims a shown level-up dialog, and the take-away dialog once its order is complete, as a player
-// would; at most one press a quarter second, so a press lands before the next is made.
+// Claims a shown level-up dialog, declines an instant-clear offer and claims the take-away dialog
+// once its order is complete, as a player would; at most one press a quarter second, so a press
+// lands before the next is made.
 inline void ClaimDialogs(Recorder& r) {
     static double last = -1;
     if (r.Now() - last < 0.25) return;
@@ -188,6 +192,14 @@ inline void ClaimDialogs(Recorder& r) {
         if (!panel->IsShow()) continue;
         r.Click("btn_Get");
         last = r.Now();
+        return;
+    }
+    // The instant-clear offer of a lawn is declined: the bots mow by hand. Its closing takes a moment
+    // that a second press would start again.
+    for (RVItemPanel* panel : SceneObject::FindObjectsOfType<RVItemPanel>()) {
+        if (!panel->IsShow() || !panel->btn_close || !panel->btn_close->Owner().ActiveInHierarchy()) continue;
+        r.Click("btn_close");
+        last = r.Now() + 1;
         return;
     }
     for (TakeOutPanel* panel : SceneObject::FindObjectsOfType<TakeOutPanel>()) {

@@ -75,7 +75,7 @@ TEST_F(ShippedConfigTest, PerLevelValuesFollowTheCurrentLevel) {
     EXPECT_EQ(SundryConfig::GetTableTipsCash(1), 10);
 
     PlayerPrefs::SetInt("GameLevel", 1);
-    EXPECT_FLOAT_EQ(sundry.CustomerSpawnInterval(), 4.0f);
+    EXPECT_FLOAT_EQ(sundry.CustomerSpawnInterval(), 3.0f);
     EXPECT_EQ(Config::GetCurrentLevelConfig().restaurant, Restaurant::Restaurant1);
     EXPECT_EQ(SundryConfig::GetTableTipsCash(1), 5);
     EXPECT_EQ(SundryConfig::GetTableTipsCash(4), 16);
