@@ -42,7 +42,7 @@ protected:
         return SceneObject::FindObjectOfType<GameTutorial::TutorialHotelLevel1>();
     }
     static int Step() { return LevelTutorial() ? LevelTutorial()->TutorialStep() : -1; }
-    static bool LabelShown(int id) { return Spot(id)->costLabel->Owner().ActiveSelf(); }
+    static bool LabelShown(int id) { return Spot(id)->costLabel->IsActive; }
     std::unique_ptr<restaurant::Runner> StartHotelTutorial(double seconds) {
         return Start(seconds, {"--data-dir", RESTAURANT_SOURCE_DIR "/data-hotel", "--input",
                                RESTAURANT_SOURCE_DIR "/tests/data/inputs/hotel-tutorial.txt"});

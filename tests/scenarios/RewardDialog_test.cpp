@@ -1,5 +1,7 @@
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "game/config/Config.h"
@@ -64,17 +66,24 @@ TEST_F(RewardDialogRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsClicked) {
 // instead of after its wait.
 TEST_F(RewardDialogRun, TheTakeAwayButtonsVideoOfferBringsTheNextCustomerNow) {
     std::ifstream road(RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt");
-    std::string text, line;
-    // The road up to its first take-away claim (at 781 s), then the offer.
-    while (std::getline(road, line)) {
+    std::vector<std::string> lines;
+    double claim = -1;
+    for (std::string line; std::getline(road, line);) {
         if (line.empty() || line[0] == '#') continue;
-        if (std::stod(line) >= 782) break;
-        text += line + "\n";
+        lines.push_back(line);
+        if (claim < 0 && line.find(" click generalGet_Btn") != std::string::npos) claim = std::stod(line);
     }
-    // The road leaves the lawn's instant-clear offer open; the player closes it first.
-    auto script = Script(text + "789 click btn_close\n790 click takeOutCustomer_btn\n791 click btn_rv\n");
-    auto runner = Start(830, {"--input", script.string()});
-    RunFor(*runner, 789.5);
+    ASSERT_GT(claim, 0) << "the road claims a take-away order";
+    // The road up to its first take-away claim, then the offer.
+    std::string text;
+    for (const std::string& line : lines)
+        if (std::stod(line) < claim + 1) text += line + "\n";
+    const double offer = claim + 9;
+    char clicks[128];
+    std::snprintf(clicks, sizeof clicks, "%.3f click takeOutCustomer_btn\n%.3f click btn_rv\n", offer, offer + 1);
+    auto script = Script(text + clicks);
+    auto runner = Start(claim + 60, {"--input", script.string()});
+    RunFor(*runner, offer - 0.5);
     TakeOutCustomer* customer = TakeOutCustomer::Instance();
     ASSERT_NE(customer, nullptr);
     ASSERT_FALSE(customer->canReceiveFood) << "served and gone";
@@ -82,12 +91,12 @@ TEST_F(RewardDialogRun, TheTakeAwayButtonsVideoOfferBringsTheNextCustomerNow) {
     EXPECT_GT(waiting, 30) << "the next customer is still far off";
     UIManager& ui = Managers::UI();
 
-    RunFor(*runner, 790.5);
+    RunFor(*runner, offer + 0.5);
     ASSERT_TRUE(ui.IsListedOpen("TakeOutCustomerRVPanel")) << "the click opened the offer";
     // The video plays five seconds with the game paused, then grants.
-    ASSERT_TRUE(RunUntil(*runner, 800, [&] { return !ui.IsListedOpen("TakeOutCustomerRVPanel"); }))
+    ASSERT_TRUE(RunUntil(*runner, offer + 10, [&] { return !ui.IsListedOpen("TakeOutCustomerRVPanel"); }))
         << "the video closed it";
-    EXPECT_TRUE(RunUntil(*runner, 800 + waiting - 10, [&] { return customer->canReceiveFood; }))
+    EXPECT_TRUE(RunUntil(*runner, offer + 10 + waiting - 10, [&] { return customer->canReceiveFood; }))
         << "the customer came before its wait was over";
     runner->Finish();
 }

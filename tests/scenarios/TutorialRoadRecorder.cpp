@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Runner.h"
+#include "game/progression/StarSystem.h"
 #include "engine/core/SceneObject.h"
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
@@ -113,27 +115,50 @@ bool FollowTutorial(Recorder& r, const Layout& layout) {
     return Done();
 }
 
-// The first restaurant, its tutorial off, until the tutorial's table-order customer has been made
-// (the counter, a table and the kitchen that brings it), as a player who played it has; then its
-// stars open the second restaurant and the world map travels there with the tutorial on.
+// Plays an input script's presses through the recorder, each at the frame the script gives it, so the
+// recording holds them unchanged.
+void Replay(Recorder& r, const std::string& path, float frameTime) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        double at = 0;
+        std::string verb;
+        words >> at >> verb;
+        // Stamps carry three decimals: the press belongs to the frame whose stamp rounds to it.
+        while (r.Now() + frameTime * 0.5 < at - 0.0005 && r.Step()) {
+        }
+        if (verb == "move") {
+            float x = 0, y = 0;
+            words >> x >> y;
+            r.Move(x, y);
+        } else if (verb == "release") {
+            r.Release();
+        } else if (verb == "click") {
+            std::string name;
+            words >> name;
+            r.Click(name);
+        } else if (verb == "call") {
+            std::string name;
+            double value = 0;
+            words >> name >> value;
+            r.Call(name, value);
+        }
+    }
+}
+
+// The first restaurant as a player leaves it: its grass tutorial played to its end (which makes the
+// one table-order customer of an install), then its stars open the second restaurant and the world
+// map travels there.
 void SecondLevelTutorial(Recorder& r) {
-    r.Comment("The first restaurant as a player leaves it: the counter, table 1161 and the kitchen 1153, whose");
-    r.Comment("build makes the next seated guest the tutorial's table-order customer. Its tutorial is off.");
-    r.Wait(std::max(0.0, 8.0 - r.GameTime()));
-    r.Call("cash", 200);
-    for (int id : {1131, 1161, 1153}) {
-        const Vec3 at = LabelOf(id);
-        r.WalkTo(at.x, at.z, 0.3f, 40);
-        r.Wait(20, [id] { return Level(id) >= 1; });
-    }
-    while (!Tutorial::CreateTutorialOrderCustomerDone() && !r.Over()) {
-        r.WalkTo(0, 7.6f, 0.3f, 30);
-        r.Wait(3, [] { return Tutorial::CreateTutorialOrderCustomerDone(); });
-    }
+    r.Comment("The first restaurant's grass tutorial as tests/data/inputs/first-session.txt plays it.");
+    auto hooks = std::move(r.onStep);
+    r.onStep = nullptr;
+    Replay(r, RESTAURANT_SOURCE_DIR "/tests/data/inputs/first-session.txt", 1.0f / 60.0f);
+    r.Wait(5, [] { return Done(); });
+    r.onStep = std::move(hooks);
     r.Comment("the first restaurant's stars open the second; the world map travels there, its tutorial on");
     r.Call("stars", 30);
-    r.Wait(0.5);
-    r.Call("tutorial", 1);
     r.Wait(0.5);
     r.Call("restaurant", 2);
     r.Wait(10, [] { return LevelTutorial() && LevelTutorial()->restaurant == RestaurantSystem::Restaurant::Restaurant2 && Step() > 0; });
@@ -199,11 +224,6 @@ int main(int argc, char** argv) {
     }
     restaurant::Runner runner(restaurant::RunOptions::Parse(args));
     runner.Boot();
-    if (name == "second-level-tutorial") {
-        // Off before the first level's tutorial starts, a frame after the level.
-        Tutorial::SetLevelTutorialEnabled(false);
-        out << "0.000 call tutorial 0\n";
-    }
     Recorder r(runner, out, 1.0f / 60.0f);
     while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
     }
