@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
     {
-        auto runner = Start(440, {"--input", Script()});
+        auto runner = Start(740, {"--input", Script()});
         ASSERT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         GrassArea* lawn = Lawn();
         PoolTrashArea* yard = Yard();
@@ -103,7 +103,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_TRUE(tables->ActiveSelf());
         EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
             << "the player switched from the mower to the vacuum";
-        EXPECT_TRUE(Spot(1167)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
+        EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
 
         engine::Json report = Finish(*runner);
         EXPECT_EQ(report["zonesCleared"], 2) << "the lawn and the yard";
@@ -125,7 +125,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
         EXPECT_TRUE(Spot(1181)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1182)->GetComponent<InvestorZone>().IsUnlocked());
-        EXPECT_TRUE(Spot(1167)->GetComponent<RVTableBuildLock>().IsUnlocked());
+        EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked());
         for (const char* zone : {"Zone_Area1/Objects", "Zone_Area2/Objects"})
             EXPECT_EQ(engine::SceneObject::Find("Zones")->FindChild(zone)->ChildCount(), 0u) << zone << ": nothing regrown";
         if (UIManager* ui = Managers::TryUI()) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/areaclean/PoolTrashArea.h"
 #include "app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -63,6 +64,71 @@ void FirstSession(Recorder& r) {
     }
     r.Comment("the tutorial is done");
     r.Wait(5);
+}
+
+// The zones road: tests/data/inputs/clear-zones.txt as it stands up to its yard's last bags, then the
+// bags still lying there picked one by one (each reached from the free row south of the pool) and the
+// pool machine's label; then the script's rest, shifted to when the water has cleared.
+constexpr const char* kLastBags = "the yard's last bags, picked one by one, then the pool machine's label";
+constexpr const char* kPoolCleared = "at the pool machine's label until the water clears";
+
+void ClearZonesRoad(Recorder& r, const std::string& source) {
+    std::ifstream in(source);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    double lastBags = -1, resume = -1, previous = 0;
+    bool header = true, afterPool = false;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (line[0] != '#') {
+            header = false;
+            previous = std::stod(line);
+            if (afterPool && resume < 0) resume = previous;
+        } else if (line == std::string("# ") + kLastBags) {
+            lastBags = previous;
+        } else if (line == std::string("# ") + kPoolCleared) {
+            afterPool = true;
+        } else if (header) {
+            r.Comment(line.size() > 2 ? line.substr(2) : "");
+        }
+    }
+    if (lastBags < 0 || resume < 0) {
+        std::cerr << "record_road: " << source << " lacks its markers\n";
+        return;
+    }
+    r.Out() << "0.0 call tutorial 0\n";
+    Replay(r, source, 1.0f / 60.0f, 1e-3, lastBags + 1e-3);
+    r.Comment(kLastBags);
+    const float freeRow = 7.7f;
+    SceneObject* bags = SceneObject::Find("Zones")->FindChild("Zone_Area2/Objects");
+    for (int tries = 0; bags && tries < 30 && !r.Over(); ++tries) {
+        SceneObject* nearest = nullptr;
+        float best = 1e9f;
+        const Vec3 p = SceneObject::FindObjectOfType<Player>()->Position();
+        for (size_t i = 0; i < bags->ChildCount(); ++i) {
+            SceneObject& bag = bags->GetChild(i);
+            if (!bag.ActiveSelf()) continue;
+            const Vec3 at = bag.GetTransform().Position();
+            const float d = std::abs(at.x - p.x) + std::abs(at.z - p.z);
+            if (d < best) best = d, nearest = &bag;
+        }
+        if (!nearest) break;
+        const Vec3 at = nearest->GetTransform().Position();
+        r.WalkTo(p.x, freeRow, 0.3f, 10);
+        r.WalkTo(at.x, freeRow, 0.3f, 15);
+        r.WalkTo(at.x, at.z, 0.3f, 10);
+        r.Wait(0.5);
+    }
+    const Vec3 label = SceneObject::Find("Zones")->FindChild("Pool_Area2/Machine/Label")->GetTransform().Position();
+    const Vec3 p = SceneObject::FindObjectOfType<Player>()->Position();
+    r.WalkTo(p.x, freeRow, 0.3f, 10);
+    r.WalkTo(label.x, freeRow, 0.3f, 15);
+    r.WalkTo(label.x, label.z, 0.2f, 10);
+    r.Comment(kPoolCleared);
+    PoolTrashArea* yard = dynamic_cast<PoolTrashArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area2));
+    r.Wait(30, [yard] { return yard && yard->IsClean(); });
+    r.Wait(2);
+    Replay(r, source, 1.0f / 60.0f, resume, 1e300, r.Now() + 0.5 - resume);
 }
 
 // Twenty minutes of the first level with the tutorial off, built in the tutorial's order.
@@ -198,19 +264,20 @@ void KitchenRoad(Recorder& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "kitchen-road" && std::string(argv[1]) != "first-session")) {
-        std::cerr << "usage: record_road kitchen-road|first-session OUT\n";
+    if (argc != 3 || (std::string(argv[1]) != "kitchen-road" && std::string(argv[1]) != "first-session" &&
+                      std::string(argv[1]) != "clear-zones")) {
+        std::cerr << "usage: record_road kitchen-road|first-session|clear-zones OUT\n";
         return 2;
     }
     const std::string road = argv[1];
     std::ofstream out(argv[2]);
     const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
     std::filesystem::remove_all(save);
-    const double seconds = road == "kitchen-road" ? 1200 : 1800;
+    const double seconds = road == "kitchen-road" ? 1200 : road == "clear-zones" ? 770 : 1800;
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();
-    if (road == "kitchen-road") Tutorial::SetLevelTutorialEnabled(false);
+    if (road == "kitchen-road" || road == "clear-zones") Tutorial::SetLevelTutorialEnabled(false);
     Recorder r(runner, out, 1.0f / 60.0f);
     while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
     }
@@ -219,7 +286,11 @@ int main(int argc, char** argv) {
         ClaimDialogs(r);
     };
     if (road == "kitchen-road") KitchenRoad(r);
-    else FirstSession(r);
+    else if (road == "clear-zones") {
+        // Its presses are the script's own up to the yard's last bags.
+        r.onStep = nullptr;
+        ClearZonesRoad(r, RESTAURANT_SOURCE_DIR "/tests/data/inputs/clear-zones.txt");
+    } else FirstSession(r);
     std::filesystem::remove_all(save);
     std::cerr << "record_road: " << road << " recorded for " << r.GameTime() << " s\n";
     return 0;

@@ -115,38 +115,6 @@ bool FollowTutorial(Recorder& r, const Layout& layout) {
     return Done();
 }
 
-// Plays an input script's presses through the recorder, each at the frame the script gives it, so the
-// recording holds them unchanged.
-void Replay(Recorder& r, const std::string& path, float frameTime) {
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        double at = 0;
-        std::string verb;
-        words >> at >> verb;
-        // Stamps carry three decimals: the press belongs to the frame whose stamp rounds to it.
-        while (r.Now() + frameTime * 0.5 < at - 0.0005 && r.Step()) {
-        }
-        if (verb == "move") {
-            float x = 0, y = 0;
-            words >> x >> y;
-            r.Move(x, y);
-        } else if (verb == "release") {
-            r.Release();
-        } else if (verb == "click") {
-            std::string name;
-            words >> name;
-            r.Click(name);
-        } else if (verb == "call") {
-            std::string name;
-            double value = 0;
-            words >> name >> value;
-            r.Call(name, value);
-        }
-    }
-}
-
 // The first restaurant as a player leaves it: its grass tutorial played to its end (which makes the
 // one table-order customer of an install), then its stars open the second restaurant and the world
 // map travels there.

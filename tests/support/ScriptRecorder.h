@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -207,6 +209,40 @@ inline void ClaimDialogs(Recorder& r) {
         r.Click("generalGet_Btn");
         last = r.Now();
         return;
+    }
+}
+
+// Plays an input script's presses from `from` up to `to` (script seconds) through the recorder, each
+// `shift` seconds after the frame the script gives it, so the recording holds them as they were.
+inline void Replay(Recorder& r, const std::string& path, float frameTime, double from = 0, double to = 1e300, double shift = 0) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        double at = 0;
+        std::string verb;
+        words >> at >> verb;
+        if (at < from || at >= to) continue;
+        at += shift;
+        // Stamps carry three decimals: the press belongs to the frame whose stamp rounds to it.
+        while (r.Now() + frameTime * 0.5 < at - 0.0005 && r.Step()) {
+        }
+        if (verb == "move") {
+            float x = 0, y = 0;
+            words >> x >> y;
+            r.Move(x, y);
+        } else if (verb == "release") {
+            r.Release();
+        } else if (verb == "click") {
+            std::string name;
+            words >> name;
+            r.Click(name);
+        } else if (verb == "call") {
+            std::string name;
+            double value = 0;
+            words >> name >> value;
+            r.Call(name, value);
+        }
     }
 }
 
