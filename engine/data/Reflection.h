@@ -33,6 +33,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Json.h"
 #include "engine/data/ReadContext.h"
+#include "engine/data/WholeValue.h"
 
 namespace engine {
 
@@ -95,19 +96,11 @@ struct FieldCodec {
             }
         } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             // A fraction, or a number outside the field's range, is refused: the cast would be undefined.
-            bool ok = false;
-            if (j.is_number_unsigned())
-                ok = j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-            else if (j.is_number_integer())
-                ok = j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                     (std::is_unsigned_v<T> || j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<T>::max()));
-            else if (j.is_number_float()) {
-                const double d = j.get<double>();
-                ok = std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                     d <= static_cast<double>(std::numeric_limits<T>::max());
+            try {
+                out = WholeValue<T>(j);
+            } catch (const std::exception&) {
+                ctx.Fail(field, std::string("bad value ") + j.dump() + " (expected a whole number in range)");
             }
-            if (!ok) ctx.Fail(field, std::string("bad value ") + j.dump() + " (expected a whole number in range)");
-            out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
         } else {
             try {
                 if constexpr (std::is_floating_point_v<T>)

@@ -222,7 +222,11 @@ TEST(ParseDocument, RefusesDeepOrBrokenDocumentsNamingTheFileButNotTheText) {
 
 struct Holder {
     int value = 7;
-    static void Reflect(Fields<Holder>& f) { f.Field("value", &Holder::value); }
+    std::int64_t big = 0;
+    static void Reflect(Fields<Holder>& f) {
+        f.Field("value", &Holder::value);
+        f.Field("big", &Holder::big);
+    }
 };
 
 TEST(FieldCodec, WholeNumberFieldsRefuseFractionsAndOutOfRangeValues) {
@@ -230,6 +234,13 @@ TEST(FieldCodec, WholeNumberFieldsRefuseFractionsAndOutOfRangeValues) {
         Holder h;
         ReadContext ctx("holder.json");
         EXPECT_THROW(Fields<Holder>::Get().ReadInto(Json::parse(std::string("{\"value\": ") + bad + "}"), h, ctx), DataError)
+            << bad;
+    }
+    // 2^63 written as a decimal is one past the largest 64-bit value, though it compares equal to it.
+    for (const char* bad : {"9.223372036854775808e18", "1e19"}) {
+        Holder h;
+        ReadContext ctx("holder.json");
+        EXPECT_THROW(Fields<Holder>::Get().ReadInto(Json::parse(std::string("{\"big\": ") + bad + "}"), h, ctx), DataError)
             << bad;
     }
     Holder h;
