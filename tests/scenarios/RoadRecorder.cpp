@@ -46,14 +46,8 @@ namespace {
 
 using namespace recording;
 
-// The first level's grass tutorial from an empty save, played as it guides: no calls, only moves and
-// presses of what the game shows.
-void FirstSession(Recorder& r) {
-    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
-    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
-    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
-    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
-    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+// The grass tutorial played to its end as it guides, each step marked in the script.
+void PlayTutorial(Recorder& r) {
     int step = -1;
     while (!tutorial_player::Done() && !r.Over()) {
         if (tutorial_player::Step() != step) {
@@ -63,6 +57,17 @@ void FirstSession(Recorder& r) {
         tutorial_player::PlayOnce(r);
     }
     r.Comment("the tutorial is done");
+}
+
+// The first level's grass tutorial from an empty save, played as it guides: no calls, only moves and
+// presses of what the game shows.
+void FirstSession(Recorder& r) {
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
+    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
+    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
+    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
+    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+    PlayTutorial(r);
     r.Wait(5);
 }
 
@@ -143,15 +148,7 @@ void KitchenRoad(Recorder& r) {
     r.Comment("machine to the kitchen, the take-away customer gets its order, floor grass is mown whenever it");
     r.Comment("refuses seats, and the staff serve and wipe. Level-up and take-away dialogs are claimed by their");
     r.Comment("buttons. No calls.");
-    int step = -1;
-    while (!tutorial_player::Done() && !r.Over()) {
-        if (tutorial_player::Step() != step) {
-            step = tutorial_player::Step();
-            r.Comment("tutorial step " + std::to_string(step));
-        }
-        tutorial_player::PlayOnce(r);
-    }
-    r.Comment("the tutorial is done");
+    PlayTutorial(r);
     Player& player = *SceneObject::FindObjectOfType<Player>();
     auto carrying = [&player] { return !player.FrontCarrier->IsEmpty() || !player.backCarrier->IsEmpty(); };
     auto build = [&](int id, int level) {
