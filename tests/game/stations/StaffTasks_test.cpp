@@ -227,14 +227,14 @@ TEST_F(StaffTasksTest, ClaimingAnotherTableReleasesTheFirstSoItsWipeIsFoundAgain
     staff.servingTables = {engine::Ref<EatInTable>(&trashTable), engine::Ref<EatInTable>(&orderTable)};
     other.servingTables = staff.servingTables;
 
-    auto claimFirst = std::make_unique<BT::SetTableAssistant>();
-    claimFirst->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&trashTable));
-    Run(staff, std::move(claimFirst));
-    ASSERT_EQ(Tree().Tick(), TaskStatus::Success);
-    auto claimSecond = std::make_unique<BT::SetTableAssistant>();
-    claimSecond->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&orderTable));
-    Run(staff, std::move(claimSecond));
-    ASSERT_EQ(Tree().Tick(), TaskStatus::Success);
+    auto claim = [this](Cleaner& by, EatInTable& table) {
+        auto task = std::make_unique<BT::SetTableAssistant>();
+        task->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&table));
+        Run(by, std::move(task));
+        return Tree().Tick();
+    };
+    ASSERT_EQ(claim(staff, trashTable), TaskStatus::Success);
+    ASSERT_EQ(claim(staff, orderTable), TaskStatus::Success);
     EXPECT_EQ(orderTable.serveAssistant.Get(), &staff.Owner());
     EXPECT_EQ(trashTable.serveAssistant.Get(), nullptr) << "a staff member holds one claim";
 
@@ -247,14 +247,8 @@ TEST_F(StaffTasksTest, ClaimingAnotherTableReleasesTheFirstSoItsWipeIsFoundAgain
     EXPECT_EQ(search.targetTable.Get().Get(), &trashTable);
 
     // A claim another staff member took over is not released by the first one's next claim.
-    auto takeOver = std::make_unique<BT::SetTableAssistant>();
-    takeOver->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&orderTable));
-    Run(other, std::move(takeOver));
-    ASSERT_EQ(Tree().Tick(), TaskStatus::Success);
-    auto claimAgain = std::make_unique<BT::SetTableAssistant>();
-    claimAgain->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&trashTable));
-    Run(staff, std::move(claimAgain));
-    ASSERT_EQ(Tree().Tick(), TaskStatus::Success);
+    ASSERT_EQ(claim(other, orderTable), TaskStatus::Success);
+    ASSERT_EQ(claim(staff, trashTable), TaskStatus::Success);
     EXPECT_EQ(orderTable.serveAssistant.Get(), &other.Owner());
     EXPECT_EQ(trashTable.serveAssistant.Get(), &staff.Owner());
 }
