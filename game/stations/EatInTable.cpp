@@ -171,9 +171,18 @@ void EatInTable::SetCustomerWaitPartnerToSitComplete() {
 }
 
 bool EatInTable::CheckAllCustomerFoodEnough() {
+    namespace Ecs = Project::GamePlay::Ecs;
     for (const EatInChair* chair : GetChairs()) {
         const int entity = SeatedEntity(chair);
-        if (entity < 0 || !EcsWorld().Has<Project::GamePlay::Ecs::WaitForPartnerToEat>(entity)) return false;
+        // As for sitting down: a dirty chair or a neighbour who is no partner brings no partner to wait
+        // for (a partner who ate and left, a counter customer who sat beside), and the table's wipe
+        // waits for this customer.
+        if (entity < 0) {
+            if (chair->GetChairState() == ChairState::Clean) return false;
+            continue;
+        }
+        if (EcsWorld().Has<Ecs::WaitForPartnerToEat>(entity)) continue;
+        if (EcsWorld().Has<Ecs::WaitOtherCustomer>(entity)) return false;
     }
     if (NeedBubble_Multiple* bubble = tableNeedBubble.Get()) bubble->Hide();
     return true;

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/framework/EventCenter.h"
 #include "game/progression/BuildableObject.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -20,21 +23,36 @@ protected:
 
 }  // namespace
 
-// Twenty minutes of the scripted kitchen road from an empty save, built in the order of the grass
-// tutorial with Area1 opened on the way: everything the customers eat is made in the level, the staff
-// member works the tables once hired, and the take-away customer is served.
+// Twenty minutes of the scripted kitchen road from an empty save: the grass tutorial builds the counter,
+// the tables, the kitchen and the production machine and the cleaner home in its order, then the rest
+// is built. Everything the customers eat is made in the level, the staff member works the tables once
+// hired, and the take-away customer is served.
 TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     auto runner = Start(1200, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
+    std::vector<int> firstBuilt;
+    EventCenter::AddListener<int>("OnBuildComplete", &firstBuilt, [&firstBuilt](int id) {
+        if (std::find(firstBuilt.begin(), firstBuilt.end(), id) == firstBuilt.end()) firstBuilt.push_back(id);
+    });
     ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
     RunUntil(*runner, 1200, [] { return false; });
-    for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "Area1/Investor_1181",
-                             "Area1/Area1Tables/Build_1165", "StartArea/Build_1163", "Area1/Area1Tables/Build_1167",
+    EventCenter::RemoveListener<int>("OnBuildComplete", &firstBuilt);
+    std::vector<int> tutorialOrder;
+    for (int id : firstBuilt)
+        if (id == 1131 || id == 1161 || id == 1165 || id == 1163 || id == 1167 || id == 1153 || id == 1154 || id == 1121)
+            tutorialOrder.push_back(id);
+    EXPECT_EQ(tutorialOrder, (std::vector<int>{1131, 1161, 1165, 1163, 1167, 1153, 1154, 1121}))
+        << "the spots were first built in the order of the grass tutorial";
+    for (const char* spot : {"StartArea/Build_1131", "StartArea/Build_1161", "Area1/Area1Tables/Build_1165",
+                             "StartArea/Build_1163", "Area1/Area1Tables/Build_1167",
                              "StartArea/Build_1153", "StartArea/Build_1154", "StartArea/Build_1121",
                              "Area1/Area1Tables/Build_1169", "StartArea/Build_1171"})
         EXPECT_GE(SpotLevel(spot), 1) << spot;
     EXPECT_EQ(SpotLevel("StartArea/Build_1131"), 2) << "the counter has its cashier";
+    EXPECT_GE(SpotLevel("StartArea/Build_1121"), 2) << "the cleaner home was upgraded";
+    EXPECT_GE(SpotLevel("StartArea/Build_1153"), 2) << "the kitchen was upgraded";
 
     Json report = Finish(*runner);
+    EXPECT_EQ(report["tutorial"]["done"], true) << "the road is the tutorial's first";
     const Json& produced = report["itemsProduced"];
     ASSERT_TRUE(produced.is_object());
     for (const char* type : {"Steak", "Hamburger", "Fires"})
@@ -45,7 +63,6 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     // The floor grass and the level-up and take-away dialogs cost the road seats and time: a steady
     // stream of customers still goes through, Area1's tables served from the same counter.
     EXPECT_GE(report["customersLeft"].get<int>(), 60);
-    EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown";
-    EXPECT_EQ(report["investorGifts"], 1);
+    EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown when its wall came down";
     EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";
 }

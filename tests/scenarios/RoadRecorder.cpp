@@ -46,14 +46,8 @@ namespace {
 
 using namespace recording;
 
-// The first level's grass tutorial from an empty save, played as it guides: no calls, only moves and
-// presses of what the game shows.
-void FirstSession(Recorder& r) {
-    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
-    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
-    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
-    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
-    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+// The grass tutorial played to its end as it guides, each step marked in the script.
+void PlayTutorial(Recorder& r) {
     int step = -1;
     while (!tutorial_player::Done() && !r.Over()) {
         if (tutorial_player::Step() != step) {
@@ -63,6 +57,17 @@ void FirstSession(Recorder& r) {
         tutorial_player::PlayOnce(r);
     }
     r.Comment("the tutorial is done");
+}
+
+// The first level's grass tutorial from an empty save, played as it guides: no calls, only moves and
+// presses of what the game shows.
+void FirstSession(Recorder& r) {
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
+    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
+    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
+    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
+    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+    PlayTutorial(r);
     r.Wait(5);
 }
 
@@ -131,19 +136,19 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
     Replay(r, source, 1.0f / 60.0f, resume, 1e300, r.Now() + 0.5 - resume);
 }
 
-// Twenty minutes of the first level with the tutorial off, built in the tutorial's order.
+// Twenty minutes of the first level from an empty save: its grass tutorial played as the first session
+// plays it (the counter, the tables, the kitchen and the production machine, the cleaner home in its
+// order), then the rest of the level built and the staff let work.
 void KitchenRoad(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, twenty");
-    r.Comment("minutes of the first level built in the order of its grass tutorial: the counter, table 1161, the");
-    r.Comment("counter's cashier; Area1's investor (his dialog pressed through) and its lawn mown by walking;");
-    r.Comment("tables 1165, 1163 and 1167; the kitchen and the production machine; the cleaner home; then the");
-    r.Comment("video table 1169 and the take-away table. Raw goods go by hand from the machine to the kitchen and");
-    r.Comment("food to the tables; floor grass is mown with the hand mower whenever it refuses seats. The level's");
-    r.Comment("tutorial is off.");
-    r.Out() << "0.0 call tutorial 0\n";
-    r.Wait(std::max(0.0, 8.0 - r.GameTime()));
-    r.Comment("the starting cash builds the counter and the first table");
-    r.CallCash(120);
+    r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the counter,");
+    r.Comment("table 1161 and the counter's cashier, Area1's lawn mown when its wall comes down, tables 1165, 1163");
+    r.Comment("and 1167, the kitchen and the production machine, a dish carried to the order customer, the cleaner");
+    r.Comment("home. Then the video table 1169, the take-away table and the upgrades; raw goods go by hand from the");
+    r.Comment("machine to the kitchen, the take-away customer gets its order, floor grass is mown whenever it");
+    r.Comment("refuses seats, and the staff serve and wipe. Level-up and take-away dialogs are claimed by their");
+    r.Comment("buttons. No calls.");
+    PlayTutorial(r);
     Player& player = *SceneObject::FindObjectOfType<Player>();
     auto carrying = [&player] { return !player.FrontCarrier->IsEmpty() || !player.backCarrier->IsEmpty(); };
     auto build = [&](int id, int level) {
@@ -158,50 +163,37 @@ void KitchenRoad(Recorder& r) {
                (spot->IsRvBuild() || Data::Currency().Cash() >= spot->cost);
     };
     // The take-away customer waits for its order only a minute: it comes before anything else.
-    bool serveTakeAway = false;
     auto takeAwayWaiting = [] {
         for (TakeOutCustomer* c : SceneObject::FindObjectsOfType<TakeOutCustomer>())
             if (c->canReceiveFood) return true;
         return false;
     };
-    auto interrupted = [&] { return serveTakeAway && takeAwayWaiting(); };
-    auto mowFloors = [&] {
-        if (!tutorial_player::GrassRefusesSeats()) return;
-        r.Comment("the floor grass refuses seats: the hand mower from the bot's home, rows over the floors");
-        tutorial_player::MowFloors(r, Level(1181) >= 1);
+    auto serveTakeAway = [&] {
+        if (Level(1171) < 1 || !takeAwayWaiting()) return false;
+        // An armful from the table's stack to the waiting customer.
+        r.WalkTo(13, -3.5f);
+        r.Wait(1.5);
+        r.WalkTo(13, -6);
+        r.Wait(1);
+        return true;
     };
     const int tables[] = {1161, 1165, 1163, 1167, 1169};
-    // A round of the road: cash at the counter until it has its cashier, clear every built table,
-    // sink what was picked up.
-    auto round = [&] {
-        mowFloors();
-        if (Level(1131) < 2) {
-            r.WalkTo(0, 6);
-            r.Wait(10);
-        }
-        for (int id : tables) {
-            if (Level(id) < 1) continue;
-            const Vec3 at = Spot(id)->Owner().GetTransform().Position();
-            r.WalkTo(at.x, at.z, 0.4f);
-            r.Wait(3);
-        }
-        if (carrying()) {
-            r.WalkTo(12, 6);
-            r.Wait(1.5);
-        }
-    };
-    // Raw goods from the machine to the kitchen, food to the tables.
+    // Raw goods from the machine to the kitchen, food to the tables; floor grass mown first.
     auto feed = [&] {
-        mowFloors();
+        if (tutorial_player::GrassRefusesSeats()) {
+            r.Comment("the floor grass refuses seats: the hand mower from the bot's home, rows over the floors");
+            tutorial_player::MowFloors(r, true);
+        }
+        if (serveTakeAway()) return;
         tutorial_player::FetchFood(r);
         for (int id : tables) {
-            if (Level(id) < 1 || interrupted()) continue;
+            if (Level(id) < 1 || takeAwayWaiting()) continue;
             const Vec3 at = Spot(id)->Owner().GetTransform().Position();
             r.WalkTo(at.x, at.z, 0.4f);
             r.Wait(2);
         }
         if (carrying()) {
-            r.WalkTo(12, 6);
+            r.WalkTo(tutorial_player::kSinkX, tutorial_player::kSinkZ);
             r.Wait(1.5);
         }
     };
@@ -209,18 +201,8 @@ void KitchenRoad(Recorder& r) {
         int id, level;
         const char* what;
     };
-    const Goal goals[] = {{1131, 1, "the counter"},
-                          {1161, 1, "table 1161"},
-                          {1163, 1, "table 1163"},
-                          {1153, 1, "the kitchen"},
-                          {1154, 1, "the production machine"},
-                          {1181, 1, "Area1's investor spot"},
-                          {1165, 1, "table 1165"},
-                          {1167, 1, "table 1167"},
-                          {1131, 2, "the counter's cashier"},
-                          {1121, 1, "the cleaner home"},
+    const Goal goals[] = {{1171, 1, "the take-away table"},
                           {1169, 1, "table 1169, paid by a video"},
-                          {1171, 1, "the take-away table"},
                           {1121, 2, "the cleaner home's upgrade"},
                           {1153, 2, "the kitchen's upgrade"}};
     for (const Goal& goal : goals) {
@@ -233,32 +215,11 @@ void KitchenRoad(Recorder& r) {
             }
             if (!commented) r.Comment(std::string("rounds until ") + goal.what + " can be paid");
             commented = true;
-            if (Level(1153) >= 1 && Level(1154) >= 1) feed();
-            else round();
-        }
-        if (goal.id == 1181 && !r.Over()) {
-            r.Comment("mowing Area1's lawn opens its tables");
-            IOriginalCleanArea* lawn = OriginalAreaCleanManager::Instance()->GetArea(Area::Area1);
-            for (int pass = 0; pass < 3 && !lawn->IsClean() && !r.Over(); ++pass)
-                tutorial_player::Sweep(r, tutorial_player::kAreaWest, tutorial_player::kAreaEast,
-                                       tutorial_player::kArea1North, tutorial_player::kArea1South, 2,
-                                       [&] { return lawn->IsClean(); });
-            r.Wait(3);
+            feed();
         }
     }
     r.Comment("the staff serve and wipe; the player brings raw goods and serves the take-away customer");
-    serveTakeAway = true;
-    while (!r.Over()) {
-        if (takeAwayWaiting()) {
-            // Take-away: an armful from the table's stack to the waiting customer.
-            r.WalkTo(13, -3.5f);
-            r.Wait(1.5);
-            r.WalkTo(13, -6);
-            r.Wait(1);
-            continue;
-        }
-        feed();
-    }
+    while (!r.Over()) feed();
 }
 
 }  // namespace
@@ -277,7 +238,7 @@ int main(int argc, char** argv) {
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();
-    if (road == "kitchen-road" || road == "clear-zones") Tutorial::SetLevelTutorialEnabled(false);
+    if (road == "clear-zones") Tutorial::SetLevelTutorialEnabled(false);
     Recorder r(runner, out, 1.0f / 60.0f);
     while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
     }

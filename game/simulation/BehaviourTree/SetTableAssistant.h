@@ -1,5 +1,5 @@
 #pragma once
-// Claims the table for the asker.
+// Claims the table for the asker, releasing the one it claimed before.
 #include <string>
 
 #include "engine/bt/Action.h"

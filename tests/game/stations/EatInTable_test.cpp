@@ -340,7 +340,8 @@ TEST_F(EatInTableTest, ResetLeavesTheTableCleanEmptyAndWithoutCustomers) {
 }
 
 // A partner seated at a half-dirty table, or beside a customer who is no partner, used to wait for
-// ever: the dirty chair turns clean only with the table's wipe, which waits for every chair.
+// ever, to sit down or to eat: the dirty chair turns clean only with the table's wipe, which waits for
+// every chair.
 TEST_F(EatInTableTest, PartnersStopWaitingOnceNoChairCanBringAnotherPartner) {
     struct Case {
         const char* name;
@@ -361,5 +362,9 @@ TEST_F(EatInTableTest, PartnersStopWaitingOnceNoChairCanBringAnotherPartner) {
         if (c.otherSeatedSolo) Seat(*table.GetChair(1), {});
         else table.GetChair(1)->SetChairState(c.other);
         EXPECT_EQ(table.CheckAllCustomerIsSit(), c.expected) << c.name;
+        // The same once its food is enough: a partner who ate and left, or a counter customer who sat
+        // beside, leaves nobody to wait for.
+        World().Add<Ecs::WaitForPartnerToEat>(waiting.EntityId());
+        EXPECT_EQ(table.CheckAllCustomerFoodEnough(), c.expected) << c.name << ", waiting to eat";
     }
 }

@@ -217,6 +217,42 @@ TEST_F(StaffTasksTest, ATableClaimKeepsOtherStaffAwayUntilReleasedAndIsHeldWhile
     EXPECT_EQ(table.serveAssistant.Get(), nullptr) << "a clean table's claim is released";
 }
 
+// A tree that serves another table after claiming one for its trash must not leave the first claimed:
+// nobody's wipe search would find it again and its chairs would stay dirty for good.
+TEST_F(StaffTasksTest, ClaimingAnotherTableReleasesTheFirstSoItsWipeIsFoundAgain) {
+    EatInTable& trashTable = MakeTable(2);
+    EatInTable& orderTable = MakeTable(2);
+    Cleaner& staff = MakeStaff("Staff");
+    Cleaner& other = MakeStaff("Other");
+    staff.servingTables = {engine::Ref<EatInTable>(&trashTable), engine::Ref<EatInTable>(&orderTable)};
+    other.servingTables = staff.servingTables;
+
+    auto claim = [this](Cleaner& by, EatInTable& table) {
+        auto task = std::make_unique<BT::SetTableAssistant>();
+        task->sharedTable = BT::SharedTable(engine::Ref<EatInTable>(&table));
+        Run(by, std::move(task));
+        return Tree().Tick();
+    };
+    ASSERT_EQ(claim(staff, trashTable), TaskStatus::Success);
+    ASSERT_EQ(claim(staff, orderTable), TaskStatus::Success);
+    EXPECT_EQ(orderTable.serveAssistant.Get(), &staff.Owner());
+    EXPECT_EQ(trashTable.serveAssistant.Get(), nullptr) << "a staff member holds one claim";
+
+    // The first table turns dirty meanwhile: the wipe search finds it.
+    MakeDirty(trashTable);
+    trashTable.SetIsDirty(true);
+    auto find = std::make_unique<BT::GetNeedCleanTable>();
+    BT::GetNeedCleanTable& search = Run(staff, std::move(find));
+    ASSERT_EQ(Tree().Tick(), TaskStatus::Success);
+    EXPECT_EQ(search.targetTable.Get().Get(), &trashTable);
+
+    // A claim another staff member took over is not released by the first one's next claim.
+    ASSERT_EQ(claim(other, orderTable), TaskStatus::Success);
+    ASSERT_EQ(claim(staff, trashTable), TaskStatus::Success);
+    EXPECT_EQ(orderTable.serveAssistant.Get(), &other.Owner());
+    EXPECT_EQ(trashTable.serveAssistant.Get(), &staff.Owner());
+}
+
 TEST_F(StaffTasksTest, ServingMovesOneItemPerUpdateFromTheBackCarrierAndPaysSinglePrecisionTips) {
     const_cast<std::vector<int>&>(Config::SundryConfig().TableTipsCashBase()) = {3};
     EatInTable& table = MakeTable(1);
