@@ -29,8 +29,12 @@ int PaintLayer::EraseCircle(Vec2 uv, float radius, BrushFalloff falloff, float t
     int reach = static_cast<int>(std::floor(r));
     target = math::Clamp01(target);
     int count = 0;
-    for (int i = -reach; i <= reach; ++i)
-        for (int j = -reach; j <= reach; ++j) {
+    // Only the cells on the layer are visited, in the same order: a brush larger than the layer (the
+    // whole-layer reset) would otherwise walk its full square.
+    const int iFirst = std::max(-reach, -cx), iLast = std::min(reach, width_ - 1 - cx);
+    const int jFirst = std::max(-reach, -cy), jLast = std::min(reach, height_ - 1 - cy);
+    for (int i = iFirst; i <= iLast; ++i)
+        for (int j = jFirst; j <= jLast; ++j) {
             float d2 = static_cast<float>(i * i + j * j);
             int x = cx + i, y = cy + j;
             if (d2 > r * r || x < 0 || y < 0 || x >= width_ || y >= height_) continue;

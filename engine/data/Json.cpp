@@ -35,9 +35,39 @@ std::string KeyPathOfOverflow(std::string_view text) {
         if (!key.empty()) path += (path.empty() ? "" : ".") + key;
     return path;
 }
+
+// The deepest nesting of arrays and objects in `text`, read as valid JSON (brackets inside strings
+// do not count).
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 }  // namespace
 
 Json ParseDocument(std::string_view text, const std::string& source) {
+    // Most documents are valid and shallow: parse them without a callback on every value, which
+    // costs more than the parse itself. The limited parse below runs only for a document that fails
+    // or nests deeper than the limit, so its errors and messages stay those of the limited parse.
+    // (No value is deeper than the number of containers open around it.)
+    try {
+        Json doc = Json::parse(text.begin(), text.end());
+        if (NestingDepth(text) <= kMaxJsonDepth) return doc;
+    } catch (const Json::exception&) {
+    }
     const Json::parser_callback_t limit = [](int depth, Json::parse_event_t, Json&) {
         if (depth > kMaxJsonDepth) throw TooDeep{};
         return true;

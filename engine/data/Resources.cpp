@@ -144,7 +144,7 @@ std::shared_ptr<const Template> Resources::TryLoadTemplate(const std::string& pa
     t->file = ResourceFile(path).string();
     ReadContext ctx(t->file);
     if (!json->is_object()) ctx.Fail("", "a template must be a JSON object");
-    t->root = *json;
+    t->root = json;
     t->name = ObjectName(*json, std::filesystem::path(path).filename().string(), ctx);
     templates_[path] = t;
     return t;
@@ -185,11 +185,13 @@ SceneObject& Resources::Instantiate(const std::string& path, SceneObject* parent
 
 // [SECTION] building objects
 
-std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& ctx) {
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& ctx) { return BuildObject(j, ctx, nullptr); }
+
+std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& ctx, const std::string* givenName) {
     if (!j.is_object()) ctx.Fail("", "an object entry must be a JSON object");
-    if (j.contains("template")) return BuildTemplateInstance(j, ctx);
+    if (j.contains("template")) return BuildTemplateInstance(j, ctx, givenName);
     std::string previous = ctx.Where();
-    const std::string name = ObjectName(j, "GameObject", ctx);
+    const std::string name = givenName ? *givenName : ObjectName(j, "GameObject", ctx);
     ctx.SetWhere(JoinPath(previous, name));
     auto object = std::make_unique<SceneObject>(name);
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -203,7 +205,7 @@ std::unique_ptr<SceneObject> Resources::BuildObject(const Json& j, ReadContext& 
     return object;
 }
 
-std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, ReadContext& ctx) {
+std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, ReadContext& ctx, const std::string* givenName) {
     if (!j.at("template").is_string()) ctx.Fail("template", "expected the resource path of a template");
     std::string path = j.at("template").get<std::string>();
     auto t = TryLoadTemplate(path);
@@ -226,17 +228,17 @@ std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, Rea
         return (*root)->FindChild(p);
     };
     ctx.PushScope(inTemplate);
-    Json content = t->root;
-    content["name"] = t->name;
-    std::unique_ptr<SceneObject> object = BuildObject(content, ctx);
+    // The template's root is read as it stands, named after the template: copying it per instance
+    // cost more than building the objects.
+    std::unique_ptr<SceneObject> object = BuildObject(*t->root, ctx, &t->name);
     *root = object.get();
     ctx.PopScope();
     ctx.SetFile(outerFile);
     ctx.SetWhere(outerWhere);
-    ctx.SetWhere(JoinPath(outerWhere, ObjectName(j, t->name, ctx)));
+    ctx.SetWhere(JoinPath(outerWhere, givenName ? *givenName : ObjectName(j, t->name, ctx)));
 
     // The instance's changes, read in the enclosing file and scope.
-    ApplyObjectProperties(j, *object, ctx, true);
+    ApplyObjectProperties(j, *object, ctx, true, givenName);
     if (j.contains("overrides")) {
         // Overrides change the template's own objects, so their references start at its root too.
         ctx.PushScope(inTemplate);
@@ -251,14 +253,16 @@ std::unique_ptr<SceneObject> Resources::BuildTemplateInstance(const Json& j, Rea
     return object;
 }
 
-void Resources::ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance) {
+void Resources::ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance,
+                                      const std::string* givenName) {
     // Each property is read by its field codec, so a bad value names its key.
     auto read = [&](const char* key, auto value, auto apply) {
         if (!j.contains(key)) return;
         FieldCodec<decltype(value)>::Read(j[key], value, ctx, key);
         apply(value);
     };
-    if (isInstance) read("name", std::string(), [&](const std::string& v) { o.SetName(v); });
+    if (isInstance && givenName) o.SetName(*givenName);
+    else if (isInstance) read("name", std::string(), [&](const std::string& v) { o.SetName(v); });
     read("tag", std::string(), [&](const std::string& v) { o.SetTag(v); });
     read("layer", 0, [&](int v) { o.SetLayer(v); });
     read("active", true, [&](bool v) { o.SetActive(v); });

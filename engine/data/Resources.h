@@ -41,7 +41,7 @@ struct Template {
     std::string path;
     std::string file;
     std::string name;  // every copy carries this name, so pools can sort copies by template
-    Json root;
+    std::shared_ptr<const Json> root;  // the parsed file, shared with the JSON cache and never copied
 };
 
 class Resources {
@@ -101,8 +101,11 @@ public:
     void BuildScene(Scene& scene);
 
 private:
-    std::unique_ptr<SceneObject> BuildTemplateInstance(const Json& j, ReadContext& ctx);
-    void ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance);
+    // `name`, when given, replaces the entry's own "name" (a template's copies carry the template's name).
+    std::unique_ptr<SceneObject> BuildObject(const Json& j, ReadContext& ctx, const std::string* name);
+    std::unique_ptr<SceneObject> BuildTemplateInstance(const Json& j, ReadContext& ctx, const std::string* name = nullptr);
+    void ApplyObjectProperties(const Json& j, SceneObject& o, ReadContext& ctx, bool isInstance,
+                               const std::string* name = nullptr);
     void AddComponents(const Json& list, SceneObject& o, ReadContext& ctx);
     void ApplyOverrides(const Json& overrides, SceneObject& root, ReadContext& ctx);
 

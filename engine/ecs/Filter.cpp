@@ -11,6 +11,7 @@ Filter::Filter(World& world, std::vector<std::size_t> include, std::vector<std::
                std::vector<const detail::PoolBase*> includePools, std::vector<const detail::PoolBase*> excludePools)
     : world_(&world),
       worldWalks_(&world.walks_),
+      worldFreedIds_(&world.idsFreedDuringWalk_),
       include_(std::move(include)),
       exclude_(std::move(exclude)),
       includePools_(std::move(includePools)),

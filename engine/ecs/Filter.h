@@ -82,13 +82,14 @@ private:
     }
     void EndWalk() noexcept {
         if (--walks_ == 0 && !deferred_.empty()) SyncDeferred();
-        if (--*worldWalks_ == 0) WorldWalksEnded();
+        if (--*worldWalks_ == 0 && !worldFreedIds_->empty()) WorldWalksEnded();
     }
     void SyncDeferred() noexcept;
     void WorldWalksEnded() noexcept;
 
     World* world_;
     int* worldWalks_;  // the world's count of walks under way
+    const std::vector<int>* worldFreedIds_;  // the world's ids freed during its walks, given back at their end
     std::vector<std::size_t> include_;
     std::vector<std::size_t> exclude_;
     // The pools of those types, resolved once: they live as long as the filter.

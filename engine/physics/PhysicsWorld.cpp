@@ -333,10 +333,13 @@ void PhysicsWorld::DetectTriggers() {
     if (!sc.anyTriggerUntagged) {
         // Every trigger asks for a tag, so each pair is a trigger and an object carrying the tag it
         // asks for: test each trigger against the colliders of that tag only.
+        // The bounds, kept beside the shapes, rule out most pairs before either collider is read.
         for (uint32_t slot : sc.refreshed) RefreshShape(slot);
-        for (const Scratch::Trigger& t : sc.triggers)
+        for (const Scratch::Trigger& t : sc.triggers) {
+            const Bounds& bounds = shapes[t.slot].bounds;
             for (uint32_t other : sc.tagged[t.tag])
-                if (other != t.slot) testPair(t.slot, other);
+                if (other != t.slot && bounds.Intersects(shapes[other].bounds)) testPair(t.slot, other);
+        }
     } else {
         std::vector<Entry>& entries = sc.entries;
         entries.clear();

@@ -362,7 +362,8 @@ int SqlitePreferenceStore::TryOpen(std::string& why, bool readOnly) {
     if ((rc = Prepare(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)", &upsert_)) !=
             SQLITE_OK ||
         (rc = Prepare(db_, "DELETE FROM preferences WHERE key = ?1", &delete_)) != SQLITE_OK ||
-        (rc = Prepare(db_, "DELETE FROM preferences", &deleteAll_)) != SQLITE_OK)
+        (rc = Prepare(db_, "DELETE FROM preferences", &deleteAll_)) != SQLITE_OK ||
+        (rc = Prepare(db_, "BEGIN IMMEDIATE", &begin_)) != SQLITE_OK || (rc = Prepare(db_, "COMMIT", &commit_)) != SQLITE_OK)
         return fail(rc);
     return SQLITE_OK;
 }
@@ -403,7 +404,7 @@ void SqlitePreferenceStore::Close(bool abandon) {
     // Closing the last connection replays the journal into the file; a file that failed to open must
     // keep the bytes it had, so what is moved aside is what was found.
     if (abandon && db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -448,7 +449,8 @@ bool SqlitePreferenceStore::WritePending() {
         return true;
     }
 
-    bool ok = Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    // The transaction's own statements are prepared once: parsing them cost a third of a commit.
+    bool ok = begin_ ? Step(begin_) : Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     const int stamp = commitStamp_ == std::numeric_limits<int>::max() ? 1 : commitStamp_ + 1;
     if (ok) ok = Exec(db_, ("PRAGMA user_version=" + std::to_string(stamp)).c_str()) == SQLITE_OK;
     if (ok && clearPending_) ok = Step(deleteAll_);
@@ -471,7 +473,7 @@ bool SqlitePreferenceStore::WritePending() {
         }
         ok = ok && Step(upsert_);
     }
-    if (ok) ok = Exec(db_, "COMMIT") == SQLITE_OK;
+    if (ok) ok = commit_ ? Step(commit_) : Exec(db_, "COMMIT") == SQLITE_OK;
 
     if (!ok) {
         const std::string why = sqlite3_errmsg(db_);

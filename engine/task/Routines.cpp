@@ -13,7 +13,10 @@ void RoutineHandle::Stop() {
     if (!s || s->stopped || s->finished) return;
     s->stopped = true;
     if (Application::HasCurrent())
-        if (auto* scheduler = Application::Current().TryGetService<RoutineScheduler>()) scheduler->DestroyStopped();
+        if (auto* scheduler = Application::Current().TryGetService<RoutineScheduler>()) {
+            scheduler->anyEnded_ = true;
+            scheduler->DestroyStopped();
+        }
 }
 
 RoutineScheduler::RoutineScheduler() : app_(Application::Current()) {
@@ -81,6 +84,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& r, std::corou
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& r) {
     if (r->finished) return;
     r->finished = true;
+    anyEnded_ = true;
     std::exception_ptr error = r->root.promise().error;
     if (error && !r->completed) {
         try {
@@ -95,7 +99,9 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& r) {
 }
 
 void RoutineScheduler::DestroyStopped() {
-    if (running_ > 0) return;
+    // Called after every resume: the sweep below runs only when a routine has ended since the last.
+    if (running_ > 0 || !anyEnded_) return;
+    anyEnded_ = false;
     auto dead = [](const Waiter& w) { return w.routine->stopped || w.routine->finished; };
     std::erase_if(frameWaiters_, dead);
     std::erase_if(fixedWaiters_, dead);
@@ -122,6 +128,7 @@ void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
         if (r->stopped || r->finished) continue;
         if (OwnerGone(*r)) {
             r->stopped = true;
+            anyEnded_ = true;
             continue;
         }
         bool ready = true;
@@ -136,6 +143,7 @@ void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
                 } catch (...) {
                     // A wait condition cannot hand its error to the routine; end it and say so.
                     r->stopped = true;
+                    anyEnded_ = true;
                     Log::Error("Routine wait condition threw; routine stopped");
                     continue;
                 }

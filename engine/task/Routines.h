@@ -82,6 +82,7 @@ private:
     std::vector<int> hookIds_;
     int nextId_ = 1;
     int running_ = 0;  // depth of routine code on the stack
+    bool anyEnded_ = false;  // a routine stopped or finished since the last sweep
     friend class RoutineHandle;
 };
 

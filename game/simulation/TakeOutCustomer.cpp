@@ -28,13 +28,13 @@ CustomerManager* Manager() { return CustomerManager::Instance(); }
 
 TakeOutCustomer* TakeOutCustomer::Instance() {
     if (!engine::Application::HasCurrent()) return nullptr;
-    return static_cast<TakeOutCustomer*>(SingletonRegistry::Current().Slot(typeid(TakeOutCustomer)).Get());
+    return static_cast<TakeOutCustomer*>(SingletonRegistry::Current().Slot<TakeOutCustomer>().Get());
 }
 
 // [SECTION] lifecycle
 
 void TakeOutCustomer::Awake() {
-    SingletonRegistry::Current().Slot(typeid(TakeOutCustomer)).Reset(this);
+    SingletonRegistry::Current().Slot<TakeOutCustomer>().Reset(this);
     waitForFoodTimer = waitForFoodCD;
     waitForEnterTimer = waitForEnterCD;
     Sync();

@@ -34,6 +34,9 @@ void PlayerTableOrderHandle::StartPlayerOrder(const std::vector<EatInChair*>& ch
     if (!player_) player_.Reset(engine::SceneObject::FindObjectOfType<Player>());
     Player* player = player_.Get();
     if (!player) return;
+    // Without a customer to serve the routine would end at its first look: skip starting it.
+    const EatInChair* first = ChairGroupHandle::GetNeedServeChair(chairs);
+    if (!first || !first->CurCustomer()) return;
     isPlayerOrdering = true;
     routine_.Stop();
     std::vector<engine::Ref<EatInChair>> held(chairs.begin(), chairs.end());

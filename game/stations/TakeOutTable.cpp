@@ -7,12 +7,12 @@
 
 TakeOutTable* TakeOutTable::Instance() {
     if (!engine::Application::HasCurrent()) return nullptr;
-    return static_cast<TakeOutTable*>(SingletonRegistry::Current().Slot(typeid(TakeOutTable)).Get());
+    return static_cast<TakeOutTable*>(SingletonRegistry::Current().Slot<TakeOutTable>().Get());
 }
 
 // [SECTION] lifecycle
 
-void TakeOutTable::Awake() { SingletonRegistry::Current().Slot(typeid(TakeOutTable)).Reset(this); }
+void TakeOutTable::Awake() { SingletonRegistry::Current().Slot<TakeOutTable>().Reset(this); }
 
 void TakeOutTable::Start() { CookingCycle::ResetBar(filling.Get()); }
 

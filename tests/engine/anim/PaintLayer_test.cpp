@@ -32,6 +32,12 @@ TEST(PaintLayer, HardBrushErasesTheCellsWithinItsRadius) {
 
     // A brush over the corner paints only the cells inside the grid.
     EXPECT_EQ(layer.EraseCircle({0, 0}, 1), 3);
+    // One far larger than the grid, centred off it (the whole-layer reset), paints every cell once,
+    // the last row and column included.
+    EXPECT_EQ(layer.EraseCircle({1.5f, -0.5f}, 100), 100);
+    EXPECT_FLOAT_EQ(layer.PaintedRatio(), 1.0f);
+    EXPECT_EQ(layer.ValueAt(9, 9), 0);
+    EXPECT_EQ(layer.ValueAt(0, 9), 0);
     // A half-strength brush leaves half the mask on its cells.
     layer.Reset();
     layer.EraseCircle({0.55f, 0.55f}, 0, BrushFalloff::Hard, 0.5f);
