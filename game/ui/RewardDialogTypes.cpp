@@ -1,6 +1,7 @@
 #include "game/ui/RewardDialogTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/liveops/OfflineIncomeManager.h"
 #include "game/liveops/RewardSystemManager.h"
 #include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/ButtonBreathe.h"
@@ -10,6 +11,7 @@
 #include "game/ui/GetRewardsPop.h"
 #include "game/ui/NewLevelPanel.h"
 #include "game/ui/NewLevelRewardItem_UI.h"
+#include "game/ui/OfflineIncomePanel.h"
 #include "game/ui/PurchaseSuccessPop.h"
 #include "game/ui/QuestCompletePanel.h"
 #include "game/ui/RewardUIItem.h"
@@ -30,4 +32,6 @@ void RegisterRewardDialogTypes() {
     ComponentTypes::Register<QuestCompletePanel>("QuestCompletePanel");
     ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
     ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");
+    ComponentTypes::Register<OfflineIncomePanel>("OfflineIncomePanel");
+    ComponentTypes::Register<OfflineIncomeManager>("OfflineIncomeManager");
 }
