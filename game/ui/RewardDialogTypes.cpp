@@ -3,10 +3,8 @@
 #include "engine/data/Reflection.h"
 #include "game/liveops/OfflineIncomeManager.h"
 #include "game/liveops/RewardSystemManager.h"
-#include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/ButtonBreathe.h"
 #include "game/ui/Button_Money.h"
-#include "game/ui/Button_RV.h"
 #include "game/ui/Button_Token.h"
 #include "game/ui/GetRewardsPop.h"
 #include "game/ui/NewLevelPanel.h"
@@ -21,7 +19,6 @@ void RegisterRewardDialogTypes() {
     using engine::ComponentTypes;
     ComponentTypes::Register<Button_Money>("Button_Money");
     ComponentTypes::Register<Button_Token>("Button_Token");
-    ComponentTypes::Register<Button_RV>("Button_RV");
     ComponentTypes::Register<ButtonBreathe>("ButtonBreathe");
     ComponentTypes::Register<RewardUIItem>("RewardUIItem");
     ComponentTypes::Register<NewLevelRewardItem_UI>("NewLevelRewardItem_UI");
@@ -30,7 +27,6 @@ void RegisterRewardDialogTypes() {
     ComponentTypes::Register<NewLevelPanel>("NewLevelPanel");
     ComponentTypes::Register<TakeOutPanel>("TakeOutPanel");
     ComponentTypes::Register<QuestCompletePanel>("QuestCompletePanel");
-    ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
     ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");
     ComponentTypes::Register<OfflineIncomePanel>("OfflineIncomePanel");
     ComponentTypes::Register<OfflineIncomeManager>("OfflineIncomeManager");
