@@ -22,31 +22,20 @@
 #include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MainQuestCell.h"
+#include "tests/game/ui/DialogRootFixture.h"
 
 namespace {
 
-// The shipped HUD under the dialog root, on level 1.
-class HudRewardWidgetsTest : public ::testing::Test {
+// The shipped HUD under the dialog root.
+class HudRewardWidgetsTest : public DialogRootTest {
 protected:
     HudRewardWidgetsTest() {
-        app.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
-        RegisterGameTypes();
-        Config::LoadCFG();
-        Data::LoadData();
-        PlayerPrefs::SetInt("GameLevel", 1);
-        app.Scenes().LoadEmptyScene("Start");
-        auto& root = engine::Resources::Current().Instantiate("UI/UIRoot");
-        engine::StartRoutine(root.GetComponent<UIManager>().Init());
-        app.Tick(0.02f);
+        OpenDialogRoot();
         hud = dynamic_cast<MainPanel*>(Managers::UI().MainPanel());
         engine::Log::AddSink(log);
     }
     ~HudRewardWidgetsTest() override { engine::Log::RemoveSink(log); }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f) app.Tick(0.02f);
-    }
 
-    engine::Application app;
     MainPanel* hud = nullptr;
     std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();
 };

@@ -28,6 +28,7 @@
 #include "game/progression/StarSystem.h"
 #include "game/ui/CollectPop.h"
 #include "game/ui/OfflineIncomePanel.h"
+#include "tests/game/ui/DialogRootFixture.h"
 #include "tests/support/LocalTime.h"
 
 using namespace std::chrono_literals;
@@ -36,26 +37,16 @@ namespace {
 
 // The shipped dialog root and the offline-income manager, on level 1, with a device clock the test
 // sets; the level's cash box earns 1,000 an hour unless a test says otherwise.
-class OfflineIncomeTest : public ::testing::Test {
+class OfflineIncomeTest : public DialogRootTest {
 protected:
     OfflineIncomeTest() {
-        app.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
-        RegisterGameTypes();
-        Config::LoadCFG();
-        Data::LoadData();
-        PlayerPrefs::SetInt("GameLevel", 1);
         clock->SetLocal(testsupport::At(2026, 12, 29, 10, 0, 0));
         GameClocks::Current().local = clock;
-        app.Scenes().LoadEmptyScene("Start");
-        auto& root = engine::Resources::Current().Instantiate("UI/UIRoot");
-        engine::StartRoutine(root.GetComponent<UIManager>().Init());
+        OpenDialogRoot();
         manager = &engine::SceneObject::Create("OfflineIncomeManager").AddComponent<OfflineIncomeManager>();
         Config::MoneyConfig().cashBoxConfigList = {{1, 1000}};
         Config::SundryConfig().offlineRewardMoneyCashRate = 1;
         app.Tick(0.02f);
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) app.Tick(0.02f);
     }
     engine::LocalDateTime Ago(std::chrono::seconds span) const { return clock->ToLocal(clock->Now() - span); }
     // The leaving moment as the manager stores it.
@@ -65,7 +56,6 @@ protected:
     OfflineIncomePanel* OpenPanel() { return dynamic_cast<OfflineIncomePanel*>(Managers::UI().TryGetLoaded("OfflineIncomePanel")); }
     bool PanelShown() { return Managers::UI().IsListedOpen("OfflineIncomePanel"); }
 
-    engine::Application app;
     std::shared_ptr<engine::ManualLocalClock> clock = std::make_shared<engine::ManualLocalClock>();
     OfflineIncomeManager* manager = nullptr;
 };
