@@ -84,6 +84,11 @@ TEST_F(OfflineIncomeTest, TheTotalIsTheCappedHoursAtTheStarRowsRateInHundredsAnd
         manager->lastOfflineTime = Ago(c.away);
         EXPECT_DOUBLE_EQ(manager->GetTotalIncome(), c.total);
     }
+    manager->maxHour = 0;
+    EXPECT_DOUBLE_EQ(manager->GetTotalIncome(), 100) << "no earning hours: the floor, not a division by zero";
+    Config::MoneyConfig().cashBoxConfigList.clear();
+    manager->maxHour = 2;
+    EXPECT_DOUBLE_EQ(manager->GetTotalIncome(), 100) << "an empty cash-box list earns nothing (logged)";
 }
 
 TEST_F(OfflineIncomeTest, ComingBackOpensTheDialogOnlyWhenAwayLongerThanAMinuteAndUnlocked) {
