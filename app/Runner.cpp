@@ -18,6 +18,7 @@
 #include "engine/data/RunReport.h"
 #include "engine/device/HttpClient.h"
 #include "engine/device/InputScript.h"
+#include "engine/device/RunLocalClock.h"
 #include "engine/device/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/log/Sinks.h"
@@ -33,6 +34,8 @@
 #include "game/config/ExperienceConfig.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/GameClocks.h"
+#include "game/framework/TimeCheckDate.h"
 #include "game/framework/LevelLoading.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/progression/StarSystem.h"
@@ -104,6 +107,12 @@ void ScriptCall(const std::string& name, double value) {
     Log::Warning("input script: no hook named '" + name + "'");
 }
 
+// "YYYY-MM-DD HH:MM:SS" (or with a 'T' between date and time) as a local date-time.
+std::optional<LocalDateTime> DateTimeValue(std::string text) {
+    if (text.size() > 10 && text[10] == ' ') text[10] = 'T';
+    return TimeCheckDate::Parse(text);
+}
+
 uint32_t SeedValue(const std::string& option, const std::string& text) {
     uint32_t seed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -121,9 +130,12 @@ const char* RunOptions::Usage() {
     return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
            "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
            "                  [--seed N] [--screenshot FILE] [--probe NAME]... [--window WIDTHxHEIGHT]\n"
+           "                  [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
            "  Without --headless the game opens a window when a display is present (and runs until it is\n"
            "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
-           "  adds where a named object (or a path of names) was drawn in it to the report.\n";
+           "  adds where a named object (or a path of names) was drawn in it to the report. Headless and scripted\n"
+           "  runs read a device clock that starts at --now (default 2026-01-01 12:00:00) and runs with the\n"
+           "  run's real time.\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -160,6 +172,13 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = SeedValue(args[i], value(i));
         else if (a == "--screenshot") o.screenshotFile = value(i);
         else if (a == "--probe") o.probes.push_back(value(i));
+        else if (a == "--now") {
+            const std::string& v = value(i);
+            if (!DateTimeValue(v))
+                throw std::invalid_argument("--now needs a local date and time as \"YYYY-MM-DD HH:MM:SS\", not '" + v +
+                                            "'\n" + Usage());
+            o.now = v;
+        }
         else if (a == "--window") {
             const std::string& v = value(i);
             char x = 0, rest = 0;
@@ -231,6 +250,15 @@ void Runner::Boot() {
         if (paused) prefs->Save();
     });
     app.AddQuitListener([prefs] { prefs->Save(); });
+
+    // A replayable run reads dates that repeat: the start moment plus the run's own real time.
+    if (options_.now || options_.inputFile || !frontend_) {
+        const LocalDateTime start = *DateTimeValue(options_.now ? *options_.now : RunOptions::kDefaultNow);
+        auto clock = std::make_shared<RunLocalClock>(LocalClock::Join(start, std::chrono::seconds{0}), app.GetTime());
+        GameClocks& clocks = app.GetOrAddService<GameClocks>();
+        clocks.local = clock;
+        clocks.trusted = clock;
+    }
 
     app.GetOrAddService<HttpLockstep>();
     app.GetOrAddService<Joystick>();

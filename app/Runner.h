@@ -37,6 +37,11 @@ struct RunOptions {
     std::vector<std::string> probes;
     // The window's size in pixels; zero keeps the default.
     int windowWidth = 0, windowHeight = 0;
+    // The local date and time the device's clock shows when the run starts ("--now"). Runs that must
+    // replay (headless, scripted, or given --now) read this moment plus their own real time; the
+    // default start is kDefaultNow. A player's window run reads the system clock.
+    std::optional<std::string> now;
+    static constexpr const char* kDefaultNow = "2026-01-01 12:00:00";
 
     // Parses the command line; throws std::invalid_argument with a usage message on a mistake.
     static RunOptions Parse(const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimTypes.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/MeshFilter.h"
 #include "engine/anim/ParticleSystem.h"
@@ -11,6 +12,11 @@ namespace engine {
 
 void RegisterAnimTypes() {
     ComponentTypes::Register<Animator>("Animator", [](Fields<Animator>&) {});
+    Enums::Register<AnimationProperty>({{"LocalPosition", AnimationProperty::LocalPosition},
+                                        {"LocalEulerAngles", AnimationProperty::LocalEulerAngles},
+                                        {"LocalScale", AnimationProperty::LocalScale}});
+    Enums::Register<AnimationWrapMode>({{"Once", AnimationWrapMode::Once}, {"Loop", AnimationWrapMode::Loop}});
+    ComponentTypes::Register<Animation>("Animation", [](Fields<Animation>& f) { f.Field("clips", &Animation::clips); });
     ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](Fields<ParticleSystem>& f) {
         f.Setter("duration", &ParticleSystem::SetDuration)
             .Setter("looping", &ParticleSystem::SetLooping)

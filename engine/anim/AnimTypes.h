@@ -1,5 +1,5 @@
 #pragma once
 namespace engine {
-// Lets templates name "Animator", "ParticleSystem" and "Renderer".
+// Lets templates name "Animator", "Animation", "ParticleSystem" and "Renderer".
 void RegisterAnimTypes();
 }  // namespace engine

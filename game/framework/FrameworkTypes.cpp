@@ -1,5 +1,6 @@
 #include "game/framework/FrameworkTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/data/Reflection.h"
@@ -48,6 +49,8 @@ void RegisterFrameworkTypes() {
     // The dialog templates set the UI's fields (layouts, colours, texts), so a bare registration of
     // the UI types would not do.
     if (!ComponentTypes::Has("Canvas")) engine::RegisterUiTypes();
+    // The HUD's quest cell animates with a clip.
+    if (!ComponentTypes::Has("Animation")) engine::RegisterAnimTypes();
     RegisterIfMissing<engine::Camera>("Camera");
     RegisterIfMissing<engine::AudioSource>("AudioSource");
     RegisterIfMissing<GAPointManager>("GAPointManager");

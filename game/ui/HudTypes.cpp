@@ -2,11 +2,13 @@
 
 #include "engine/data/Reflection.h"
 #include "game/liveops/RVItem_TakeOutCustomer.h"
+#include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/Btn_GameShop.h"
 #include "game/ui/Btn_PlayerSkin.h"
 #include "game/ui/Btn_UpgradeTree.h"
 #include "game/ui/Btn_UpgradeUI.h"
 #include "game/ui/Btn_WorldMap.h"
+#include "game/ui/Button_RV.h"
 #include "game/ui/CurrencyCell.h"
 #include "game/ui/CurrencyGemCell.h"
 #include "game/ui/CurrencyTicketCell.h"
@@ -36,4 +38,7 @@ void RegisterHudTypes() {
     ComponentTypes::Register<Btn_UpgradeTree>("Btn_UpgradeTree");
     ComponentTypes::Register<Btn_UpgradeUI>("Btn_UpgradeUI");
     ComponentTypes::Register<Btn_WorldMap>("Btn_WorldMap");
+    // The HUD's experience-by-video button; the reward dialogs use the video button too.
+    ComponentTypes::Register<Button_RV>("Button_RV");
+    ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
 }

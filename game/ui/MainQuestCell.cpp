@@ -42,8 +42,19 @@ void MainQuestCell::UpdateContent(const std::string& content, float proress) {
 void MainQuestCell::SetBtnEnable(bool enable) {
     if (getQuest_btn) getQuest_btn->interactable = enable;
     if (redDot) redDot->SetActive(enable);
-    if (!enable) return;
+    if (!enable) {
+        // Rewound, sampled and stopped: the button is left exactly at the clip's first frame.
+        if (engine::Animation* anim = successAnim.Get())
+            if (engine::AnimationState* state = anim->TryGetState(successAnimName)) {
+                state->time = 0;
+                state->enabled = true;
+                anim->Sample();
+                state->enabled = false;
+            }
+        return;
+    }
     if (txt_content) txt_content->text = "Success";
+    if (engine::Animation* anim = successAnim.Get()) anim->Play(successAnimName);
     // A new player must claim the first quest before walking on.
     if (Data::Quest().QuestIdx() == 1) {
         if (FirstQuestCompleteBlock) FirstQuestCompleteBlock->SetActive(true);

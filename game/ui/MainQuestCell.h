@@ -1,7 +1,10 @@
 #pragma once
 // The HUD's main-quest cell: the active quest's index, title, progress and reward, and the claim
 // button that lights up (with its dot) once the quest is done. The first quest holds the player
-// behind a blocker until it is claimed. Hidden until the level's quest chain shows it.
+// behind a blocker until it is claimed; the claim button's success animation plays while it waits. Hidden until the level's quest chain shows it.
+#include <string>
+
+#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -24,6 +27,9 @@ public:
     engine::Ref<engine::SceneObject> redDot;
     engine::Ref<engine::SceneObject> FirstQuestCompleteBlock;
     engine::Ref<engine::SceneObject> Hand;
+    // Plays while the quest waits for its claim; put back to its first frame when the claim goes off.
+    engine::Ref<engine::Animation> successAnim;
+    std::string successAnimName = "QuestComplete";
     int curQuestIdx = 0;
     const VantoQuest::Quest* curQuest = nullptr;  // owned by the quest chain
 
@@ -49,7 +55,9 @@ public:
             .Field("img_bg", &MainQuestCell::img_bg)
             .Field("redDot", &MainQuestCell::redDot)
             .Field("FirstQuestCompleteBlock", &MainQuestCell::FirstQuestCompleteBlock)
-            .Field("Hand", &MainQuestCell::Hand);
+            .Field("Hand", &MainQuestCell::Hand)
+            .Field("successAnim", &MainQuestCell::successAnim)
+            .Field("successAnimName", &MainQuestCell::successAnimName);
     }
 
 private:

@@ -1,15 +1,15 @@
 #include "game/ui/RewardDialogTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/liveops/OfflineIncomeManager.h"
 #include "game/liveops/RewardSystemManager.h"
-#include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/ButtonBreathe.h"
 #include "game/ui/Button_Money.h"
-#include "game/ui/Button_RV.h"
 #include "game/ui/Button_Token.h"
 #include "game/ui/GetRewardsPop.h"
 #include "game/ui/NewLevelPanel.h"
 #include "game/ui/NewLevelRewardItem_UI.h"
+#include "game/ui/OfflineIncomePanel.h"
 #include "game/ui/PurchaseSuccessPop.h"
 #include "game/ui/QuestCompletePanel.h"
 #include "game/ui/RewardUIItem.h"
@@ -19,7 +19,6 @@ void RegisterRewardDialogTypes() {
     using engine::ComponentTypes;
     ComponentTypes::Register<Button_Money>("Button_Money");
     ComponentTypes::Register<Button_Token>("Button_Token");
-    ComponentTypes::Register<Button_RV>("Button_RV");
     ComponentTypes::Register<ButtonBreathe>("ButtonBreathe");
     ComponentTypes::Register<RewardUIItem>("RewardUIItem");
     ComponentTypes::Register<NewLevelRewardItem_UI>("NewLevelRewardItem_UI");
@@ -28,6 +27,7 @@ void RegisterRewardDialogTypes() {
     ComponentTypes::Register<NewLevelPanel>("NewLevelPanel");
     ComponentTypes::Register<TakeOutPanel>("TakeOutPanel");
     ComponentTypes::Register<QuestCompletePanel>("QuestCompletePanel");
-    ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
     ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");
+    ComponentTypes::Register<OfflineIncomePanel>("OfflineIncomePanel");
+    ComponentTypes::Register<OfflineIncomeManager>("OfflineIncomeManager");
 }

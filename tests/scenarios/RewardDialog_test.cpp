@@ -13,6 +13,7 @@
 #include "game/framework/UIManager.h"
 #include "game/progression/StarSystem.h"
 #include "game/simulation/TakeOutCustomer.h"
+#include "game/ui/AddExpLevel_RV_UI.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -98,5 +99,26 @@ TEST_F(RewardDialogRun, TheTakeAwayButtonsVideoOfferBringsTheNextCustomerNow) {
         << "the video closed it";
     EXPECT_TRUE(RunUntil(*runner, offer + 10 + waiting - 10, [&] { return customer->canReceiveFood; }))
         << "the customer came before its wait was over";
+    runner->Finish();
+}
+
+// The HUD's experience button, pressed by name as a player taps it: no tickets, so a video; the
+// button takes no second press while the video plays, and the cooldown starts with its answer.
+TEST_F(RewardDialogRun, TheHudsExperienceButtonStartsItsCooldownWhenItsVideoAnswers) {
+    auto script = Script("0 call tutorial 0\n8 click AddExpLevel_RV\n9 click AddExpLevel_RV\n");
+    auto runner = Start(25, {"--input", script.string()});
+    RunFor(*runner, 7.9);
+    ASSERT_TRUE(LevelStarted());
+    auto* widget = Managers::UI().MainPanel()->Owner().TryGetComponentInChildren<AddExpLevel_RV_UI>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(Data::Currency().TicketCount(), 0);
+    EXPECT_TRUE(widget->btn_RV->button->IsInteractable());
+
+    RunFor(*runner, 8.5);
+    EXPECT_TRUE(widget->btn_RV->IsRequesting()) << "the video was asked for";
+    EXPECT_FLOAT_EQ(widget->currentCooldown, 0.0f);
+    ASSERT_TRUE(RunUntil(*runner, 20, [&] { return widget->currentCooldown > 0; })) << "the video's answer grants";
+    EXPECT_FALSE(widget->btn_RV->button->IsInteractable());
+    EXPECT_TRUE(widget->disableObj->ActiveSelf());
     runner->Finish();
 }

@@ -23,7 +23,8 @@ struct Box {
     bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-enum class Side { TopLeft, TopCentre, TopRight, Left, Right, BottomRight, BottomCentre };
+// BesideCentre: right of the top centre, short of the top-right corner.
+enum class Side { TopLeft, TopCentre, BesideCentre, TopRight, Left, Right, BottomRight, BottomCentre };
 
 struct Part {
     const char* path;  // below the HUD
@@ -36,6 +37,7 @@ const Part kParts[] = {
     {"Currency/TicketCell", Side::TopLeft},
     {"Currency/TokenCell", Side::TopLeft},
     {"ExpCell", Side::TopCentre},
+    {"AddExpLevel_RV", Side::BesideCentre},
     {"StarCell", Side::TopCentre},
     {"GrassCells", Side::TopCentre},
     {"QuestPanel", Side::TopCentre},
@@ -96,6 +98,7 @@ TEST_P(HudLayoutTest, EveryPartSitsOnItsSideOnScreenAndClearOfTheOthers) {
         switch (part.side) {
         case Side::TopLeft: EXPECT_TRUE(b.x1 < width / 2.0f && cy > height / 2.0f); break;
         case Side::TopCentre: EXPECT_TRUE(std::abs(cx - width / 2.0f) < width * 0.02f && cy > height * 0.6f); break;
+        case Side::BesideCentre: EXPECT_TRUE(b.x0 > width / 2.0f && b.x1 < width * 0.8f && cy > height * 0.75f); break;
         case Side::TopRight: EXPECT_TRUE(b.x0 > width / 2.0f && cy > height * 0.75f); break;
         case Side::Left: EXPECT_TRUE(b.x1 < width / 4.0f + 40); break;
         case Side::Right: EXPECT_TRUE(b.x0 > width * 0.75f - 40); break;

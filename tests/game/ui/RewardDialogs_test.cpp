@@ -33,6 +33,7 @@
 #include "game/ui/QuestCompletePanel.h"
 #include "game/ui/RVItemPanel.h"
 #include "game/ui/TakeOutPanel.h"
+#include "tests/game/ui/DialogRootFixture.h"
 
 TEST(TakeOutPanelTest, TheRewardRowIsTheStarCountRoundedDownToTensOrTheLastRow) {
     struct Case {
@@ -47,25 +48,10 @@ TEST(TakeOutPanelTest, TheRewardRowIsTheStarCountRoundedDownToTensOrTheLastRow) 
 
 namespace {
 
-// The shipped dialogs under the dialog root, on level 1 of the shipped data.
-class RewardDialogTest : public ::testing::Test {
+// The shipped dialogs under the dialog root.
+class RewardDialogTest : public DialogRootTest {
 protected:
-    RewardDialogTest() {
-        app.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
-        RegisterGameTypes();
-        Config::LoadCFG();
-        Data::LoadData();
-        PlayerPrefs::SetInt("GameLevel", 1);
-        app.Scenes().LoadEmptyScene("Start");
-        auto& root = engine::Resources::Current().Instantiate("UI/UIRoot");
-        engine::StartRoutine(root.GetComponent<UIManager>().Init());
-        app.Tick(0.02f);
-    }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) app.Tick(0.02f);
-    }
-
-    engine::Application app;
+    RewardDialogTest() { OpenDialogRoot(); }
 };
 
 }  // namespace
