@@ -67,6 +67,11 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         engine::SceneObject* tables = Area1Tables();
         ASSERT_NE(tables, nullptr);
         bool tablesShownEarly = false, offerShown = false;
+        // Area2's investor row runs its per-area routine: once Area2 is paid, table 1167's label waits
+        // for the yard to clear and is then shown by a camera shot.
+        engine::SceneObject& label1167 = Spot(1167)->costLabel->Owner();
+        BuildableObject& area2 = *Spot(1182);
+        bool label1167HeldBack = false, label1167ShownEarly = false;
         std::set<ClearAreaMachineType> machinesUsed;
         // The lawn's stripes and the yard's dirt are painted under the working machine, and only there.
         engine::PaintLayer& stripes = Paint("Zone_Area1/Ground");
@@ -79,6 +84,10 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
             if (stripesAtHalf < 0 && lawn->ClearPercent() >= 0.5f) stripesAtHalf = stripes.PaintedRatio();
             if (dirt.Owner().ActiveSelf()) dirtWiped = std::max(dirtWiped, dirt.ErasedRatio());
             tablesShownEarly = tablesShownEarly || (tables->ActiveSelf() && !lawn->IsClean());
+            if (area2.buildLevel > 0 && !yard->trashInteractionArea->IsClean()) {
+                label1167HeldBack = label1167HeldBack || !label1167.ActiveSelf();
+                label1167ShownEarly = label1167ShownEarly || label1167.ActiveSelf();
+            }
             if (UIManager* ui = Managers::TryUI()) offerShown = offerShown || ui->IsListedOpen("CutCurrentGroundGrassPanel");
             if (IClearAreaMachine* machine = ThePlayer().GetCurrentMachine(); machine && machine->IsOpen())
                 machinesUsed.insert(machine->MachineType());
@@ -101,6 +110,9 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_GT(dirtWiped, 0.05f) << "the vacuum wipes the dirt where it goes";
         EXPECT_FALSE(dirt.Owner().ActiveSelf()) << "a clean yard shows no dirt";
         EXPECT_TRUE(tables->ActiveSelf());
+        EXPECT_TRUE(label1167HeldBack);
+        EXPECT_FALSE(label1167ShownEarly) << "1167's label waits for the yard";
+        EXPECT_TRUE(label1167.ActiveSelf()) << "and comes back with the camera shot";
         EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
             << "the player switched from the mower to the vacuum";
         EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
@@ -123,6 +135,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_TRUE(PoolClean()) << "the pool's cleaning is remembered";
         EXPECT_FALSE(Paint("Zone_Area2/Dirt").Owner().ActiveSelf()) << "no dirt over a yard cleaned before";
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
+        EXPECT_EQ(Area1Tables()->GetTransform().LocalScale().x, 1) << "shown at once, not revealed again";
         EXPECT_TRUE(Spot(1181)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1182)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked());
