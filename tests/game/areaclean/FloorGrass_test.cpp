@@ -4,8 +4,10 @@
 
 #include "engine/anim/PaintLayer.h"
 #include "engine/anim/Renderer.h"
+#include "engine/ui/Image.h"
 #include "game/areaclean/CutGrassBot.h"
 #include "game/areaclean/InLoopGrassManager.h"
+#include "game/areaclean/InLoopGrassSliderCell.h"
 #include "game/areaclean/LoopGrassFloor.h"
 #include "game/framework/PlayerPrefs.h"
 #include "tests/game/areaclean/ZoneFixture.h"
@@ -121,6 +123,35 @@ TEST_F(FloorGrassTest, TheBotFadesTheGrassAwayAndStartingItTwiceKeepsOneRoutine)
     Frames(60 * 12);
     EXPECT_EQ(InLoopGrassManager::CutMachineTimerData(), 0);
     EXPECT_FALSE(grass.isAICutGrass) << "no bot object: the time's end brings it home at once";
+}
+
+// The HUD bar shows the height, or the paint left while the player mows by hand, and blinks its red
+// background while the grass needs cutting.
+TEST_F(FloorGrassTest, TheHudBarFollowsTheHeightOrTheMowingAndShowsItsRedBarWhileCuttingIsNeeded) {
+    LoopGrassFloor& floor = MakeFloor(Area::StartArea, true);
+    InLoopGrassManager& grass = MakeManager({&floor});
+    engine::SceneObject& cellObj = engine::SceneObject::Create("LoopGrassCell");
+    auto& fill = engine::SceneObject::Create("Fill", &cellObj).AddComponent<engine::Image>();
+    engine::SceneObject& barObj = engine::SceneObject::Create("RedBar", &cellObj);
+    barObj.SetActive(false);
+    auto& bar = barObj.AddComponent<engine::Image>();
+    auto& cell = cellObj.AddComponent<InLoopGrassSliderCell>();
+    cell.fill.Reset(&fill);
+    cell.background_Bar.Reset(&bar);
+    Frames(1);
+    grass.grassGrowValue = 0.4f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+    grass.SetGrassNeedCut(true);
+    EXPECT_TRUE(barObj.ActiveSelf());
+    Frames(30);
+    EXPECT_LT(bar.color.a, 0.9f) << "the red bar fades in and out";
+    grass.ActiveManually();
+    grass.curGrassCleanValue = 0.7f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.7f) << "the paint left while mowing by hand";
+    grass.SetGrassNeedCut(false);
+    EXPECT_FALSE(barObj.ActiveSelf());
 }
 
 // The level has no table in its first area: the bot has nothing to patrol and stays home, walking back
