@@ -30,15 +30,15 @@
 #include "game/progression/InvestorZone.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/tutorial/Tutorial.h"
-#include "tests/support/HeadlessLevel.h"
+#include "tests/scenarios/ZoneLevel.h"
 
 namespace {
 
 using RestaurantSystem::Restaurant;
 
-class ZoneHandles : public HeadlessLevel {
+class ZoneHandles : public ZoneLevel {
 protected:
-    ZoneHandles() : HeadlessLevel("zone-handles") { engine::Log::AddSink(log); }
+    ZoneHandles() : ZoneLevel("zone-handles") { engine::Log::AddSink(log); }
     ~ZoneHandles() override { engine::Log::RemoveSink(log); }
 
     // The first level with its tutorial off, a second after it started.
@@ -48,21 +48,6 @@ protected:
         EXPECT_TRUE(RunUntil(*runner, 60, [] { return LevelStarted(); }));
         PlayerBot(*runner).Wait(1);
         return runner;
-    }
-    // Steps until `done` holds, for at most `seconds` more; false on a timeout.
-    template <class F>
-    static bool WaitFor(restaurant::Runner& runner, double seconds, F done) {
-        return RunUntil(runner, runner.App().GetTime().unscaledTime + seconds, done);
-    }
-    static BuildableObject* Spot(int id) {
-        for (BuildableObject* spot : engine::SceneObject::FindObjectsOfType<BuildableObject>(true))
-            if (spot->BuildID == id) return spot;
-        return nullptr;
-    }
-    static GrassArea* Lawn() { return dynamic_cast<GrassArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area1)); }
-    static PoolTrashArea* Yard() { return dynamic_cast<PoolTrashArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area2)); }
-    static size_t ObjectsLeft(const char* zone) {
-        return engine::SceneObject::Find("Zones")->FindChild(std::string(zone) + "/Objects")->ChildCount();
     }
     static bool DialogOpen(const char* name) {
         UIManager* ui = Managers::TryUI();

@@ -17,25 +17,14 @@
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
 #include "game/progression/LockObject.h"
-#include "tests/support/HeadlessLevel.h"
+#include "tests/scenarios/ZoneLevel.h"
 
 namespace {
 
-class ZoneOrder : public HeadlessLevel {
+class ZoneOrder : public ZoneLevel {
 protected:
-    ZoneOrder() : HeadlessLevel("zone-order") {}
+    ZoneOrder() : ZoneLevel("zone-order") {}
 
-    template <class F>
-    static bool WaitFor(restaurant::Runner& runner, double seconds, F done) {
-        return RunUntil(runner, runner.App().GetTime().unscaledTime + seconds, done);
-    }
-    static BuildableObject* Spot(int id) {
-        for (BuildableObject* spot : engine::SceneObject::FindObjectsOfType<BuildableObject>(true))
-            if (spot->BuildID == id) return spot;
-        return nullptr;
-    }
-    static GrassArea* Lawn() { return dynamic_cast<GrassArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area1)); }
-    static size_t LawnTufts() { return engine::SceneObject::Find("Zones")->FindChild("Zone_Area1/Objects")->ChildCount(); }
     static engine::SceneObject* Area1Tables() { return engine::SceneObject::Find("SceneProps")->FindChild("Area1/Area1Tables"); }
     static bool TutorialDone() { return PlayerPrefs::GetInt("TutorialKey_1_GrassLevel1_Tutorial1", 0) >= 24; }
 };
@@ -57,7 +46,7 @@ TEST_F(ZoneOrder, ALawnTheTutorialMowedStaysMownWhenItsInvestorZoneIsPaidLater) 
         ASSERT_TRUE(WaitFor(*runner, 20, [&] { return spot.buildLevel == 1; })) << "the player paid Area1's zone";
         bot.Wait(3);
         EXPECT_TRUE(Lawn()->IsClean());
-        EXPECT_EQ(LawnTufts(), 0u) << "no lawn grows back";
+        EXPECT_EQ(ObjectsLeft("Zone_Area1"), 0u) << "no lawn grows back";
         EXPECT_EQ(ZoneStats::Current().zonesCleared, cleared) << "no second completion";
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
         EXPECT_EQ(Area1Tables()->GetTransform().LocalScale().x, 1) << "the reveal is not played again";
@@ -68,7 +57,7 @@ TEST_F(ZoneOrder, ALawnTheTutorialMowedStaysMownWhenItsInvestorZoneIsPaidLater) 
         PlayerBot(*runner).Wait(3);
         EXPECT_EQ(Spot(1181)->buildLevel, 1);
         EXPECT_TRUE(Lawn()->IsClean());
-        EXPECT_EQ(LawnTufts(), 0u) << "nor at the next start";
+        EXPECT_EQ(ObjectsLeft("Zone_Area1"), 0u) << "nor at the next start";
         EXPECT_EQ(ZoneStats::Current().zonesCleared, 0);
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
     }
