@@ -1,7 +1,7 @@
 // tests/data/inputs/clear-zones.txt from an empty save in the first level: the start area is built up to
 // four stars, the investor of Area1 pays his gift, the player pays Area1's zone, closes its instant-clear
-// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed and its pool cleaned;
-// floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
+// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed (table 1167's label
+// waits for it) and its pool cleaned; floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
 // bot hands over. A restart on that save keeps everything open without replaying it.
 #include <algorithm>
 #include <set>
@@ -97,6 +97,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
             return lawn->IsClean();
         })) << "the lawn is mown";
         EXPECT_FALSE(tablesShownEarly) << "Area1's spots stay hidden until its zone clears";
+        EXPECT_GT(lawn->lastTriggeredPercentage, 0.5f) << "the lawn threw its money bursts as it was mown";
         EXPECT_TRUE(offerShown) << "standing in the lawn offered the instant clear";
         EXPECT_FALSE(paintedBeforeMowing);
         EXPECT_GT(stripesAtHalf, 0.05f) << "half the lawn mown leaves stripes";
