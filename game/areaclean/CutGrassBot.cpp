@@ -28,7 +28,9 @@ void CutGrassBot::OnTriggerEnter(engine::Collider& other) {
 void CutGrassBot::ActiveCutBot() {
     if (groundHalo) groundHalo->SetActive(false);
     if (cutCollider) cutCollider->SetActive(true);
+    // A start while working replaces the one patrol: the walk in progress is dropped for a new target.
     patrolling_ = true;
+    lookAgain_ = 0;
     SetRandomTarget();
     if (cutVfx) cutVfx->Play();
 }
@@ -45,29 +47,35 @@ void CutGrassBot::SetRandomTarget() {
         for (auto* t : area->eatInTables)
             if (t && t->Owner().ActiveInHierarchy()) tables.push_back(t);
     if (tables.empty()) {
-        // Nothing to patrol: the bot mows where it stands.
-        walking_ = false;
+        // Nothing to patrol: the bot stays home (walking back when it was out) and looks again later,
+        // as the first area's tables may still be built while it works.
+        WalkTo(originalPosition_, [this] {
+            if (patrolling_) lookAgain_ = kLookAgainSeconds;
+        });
         return;
     }
     EatInSystem::EatInTable* table = tables[ZoneRandom::Current().RangeInt(0, static_cast<int>(tables.size()))];
-    target_ = table->cleanerTrans ? table->cleanerTrans->GetTransform().Position() : table->Owner().GetTransform().Position();
-    walking_ = true;
-    onArrive_ = [this] {
+    WalkTo(table->cleanerTrans ? table->cleanerTrans->GetTransform().Position() : table->Owner().GetTransform().Position(), [this] {
         if (patrolling_) SetRandomTarget();
-    };
+    });
+}
+
+void CutGrassBot::WalkTo(engine::Vec3 target, std::function<void()> onArrive) {
+    target_ = target;
+    walking_ = true;
+    onArrive_ = std::move(onArrive);
 }
 
 void CutGrassBot::DisactiveCutBot(std::function<void()> onHome) {
     patrolling_ = false;
-    target_ = originalPosition_;
-    walking_ = true;
-    onArrive_ = [this, onHome = std::move(onHome)] {
+    lookAgain_ = 0;
+    WalkTo(originalPosition_, [this, onHome = std::move(onHome)] {
         Owner().GetTransform().SetRotation(originalRotation_);
         if (groundHalo) groundHalo->SetActive(true);
         if (cutCollider) cutCollider->SetActive(false);
         if (cutVfx) cutVfx->Stop();
         if (onHome) onHome();
-    };
+    });
 }
 
 void CutGrassBot::SetWaitingForPlayer(bool holding) {
@@ -82,7 +90,10 @@ void CutGrassBot::SetWaitingForPlayer(bool holding) {
 }
 
 void CutGrassBot::Update() {
-    if (!walking_) return;
+    if (!walking_) {
+        if (lookAgain_ > 0 && (lookAgain_ -= engine::Time::DeltaTime()) <= 0 && patrolling_) SetRandomTarget();
+        return;
+    }
     engine::Transform& t = Owner().GetTransform();
     t.SetPosition(engine::Vec3::MoveTowards(t.Position(), target_, kSpeed * engine::Time::DeltaTime()));
     if (engine::Vec3::Distance(t.Position(), target_) > 0.05f) return;

@@ -14,6 +14,8 @@
 class CutGrassBot : public engine::Component {
 public:
     static constexpr float kSpeed = 3;
+    // With no table to patrol, how long the bot waits at home before it looks for one again.
+    static constexpr float kLookAgainSeconds = 1;
 
     engine::Ref<engine::BoxCollider> botCollider;
     engine::Ref<engine::SceneObject> cutCollider, groundHalo;
@@ -29,6 +31,8 @@ public:
     // The player holds the hand mower: the touch trigger is off and the cut effect plays.
     void SetWaitingForPlayer(bool holding);
     bool IsPatrolling() const { return patrolling_; }
+    bool IsWalking() const { return walking_; }
+    engine::Vec3 OriginalPosition() const { return originalPosition_; }
 
     static void Reflect(engine::Fields<CutGrassBot>& f) {
         f.Field("botCollider", &CutGrassBot::botCollider)
@@ -39,10 +43,12 @@ public:
 
 private:
     void SetRandomTarget();
+    void WalkTo(engine::Vec3 target, std::function<void()> onArrive);
 
     engine::Vec3 originalPosition_{};
     engine::Quat originalRotation_ = engine::Quat::Identity();
     bool patrolling_ = false, walking_ = false;
+    float lookAgain_ = 0;
     engine::Vec3 target_{};
     std::function<void()> onArrive_;
 };

@@ -10,8 +10,8 @@ void GrassBrush::Update() {
     const engine::Transform& t = Owner().GetTransform();
     const engine::Vec3 at = t.Position();
     const float r = radius * t.LossyScale().x;
-    for (LoopGrassFloor* floor : manager->ActiveFloors()) {
-        engine::PaintLayer* paint = floor->paintableTexture.Get();
+    for (const auto& floor : manager->ActiveFloors()) {
+        engine::PaintLayer* paint = floor ? floor->paintableTexture.Get() : nullptr;
         if (!paint) continue;
         const engine::Vec2 uv = paint->WorldToUv(at);
         if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) continue;

@@ -119,7 +119,7 @@ void InLoopGrassManager::InitGrassFloor() {
         if (!floor) continue;
         if (floor->IsActive()) {
             floor->SetHeight(grassGrowValue);
-            activateGrassFloors_.push_back(floor);
+            activateGrassFloors_.emplace_back(floor);
             activeGrassFloorCount_ += 1;
         } else {
             floor->SetHeight(0);
@@ -128,8 +128,8 @@ void InLoopGrassManager::InitGrassFloor() {
 }
 
 void InLoopGrassManager::SetFloorsHeight(float value) {
-    for (LoopGrassFloor* floor : activateGrassFloors_)
-        if (floor->IsActive()) floor->SetHeight(value);
+    for (const auto& floor : activateGrassFloors_)
+        if (floor && floor->IsActive()) floor->SetHeight(value);
 }
 
 void InLoopGrassManager::GrowGrass() {
@@ -169,8 +169,8 @@ void InLoopGrassManager::ActiveCutGrassStep() {
 float InLoopGrassManager::GetCutGrassAmount() const {
     if (activeGrassFloorCount_ <= 0) return 1;
     float sum = 0;
-    for (LoopGrassFloor* floor : activateGrassFloors_)
-        if (floor->IsActive()) sum += floor->RemainingRatio();
+    for (const auto& floor : activateGrassFloors_)
+        if (floor && floor->IsActive()) sum += floor->RemainingRatio();
     return sum / activeGrassFloorCount_;
 }
 

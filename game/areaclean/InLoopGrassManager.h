@@ -56,7 +56,8 @@ public:
     bool IsGrassFull() const { return grassGrowValue >= 1; }
 
     LoopGrassFloor* GetLoopGrassFloor(Area area) const;
-    const std::vector<LoopGrassFloor*>& ActiveFloors() const { return activateGrassFloors_; }
+    // Handles: the bot's fading routine and the brushes reach the floors after waits.
+    const std::vector<engine::Ref<LoopGrassFloor>>& ActiveFloors() const { return activateGrassFloors_; }
     void InitGrassFloor();
     void GrowGrass();
     void ActiveCutGrassStep();
@@ -84,7 +85,7 @@ private:
     engine::Task<void> CountdownRoutine(int start);
     Player* FindPlayer();
 
-    std::vector<LoopGrassFloor*> activateGrassFloors_;
+    std::vector<engine::Ref<LoopGrassFloor>> activateGrassFloors_;
     float growGrassTimer_ = 0, cleanGrassTimer_ = 0;
     int growGrassDataTimer_ = 0;
     float activeGrassFloorCount_ = 0;

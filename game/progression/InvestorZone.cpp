@@ -148,8 +148,18 @@ void InvestorZone::CreateGrassToCurrentArea() {
         Tutorial::Instance()->StartSingleTutorial(config->TutorialName);
     if (config && config->NeedOriginalGrass) {
         auto* manager = OriginalAreaCleanManager::Instance();
-        if (IOriginalCleanArea* zone = manager ? manager->GetArea(investorArea) : nullptr) {
-            zone->Initialize();
+        IOriginalCleanArea* zone = manager ? manager->GetArea(investorArea) : nullptr;
+        // A zone cleared before its spot was paid (the first level's tutorial mows Area1 on its own)
+        // stays clear: it is not filled again, and the clearing counts as this zone's.
+        if (GrassCleanDone() || (zone && zone->IsClean())) {
+            if (zone && !zone->IsInitialize()) zone->ResetArea();
+            SetGrassCleanDone(true);
+            ActivateFloorGrass();
+            return;
+        }
+        if (zone) {
+            // A zone already filled (by a tutorial) keeps its objects and progress.
+            if (!zone->IsInitialize()) zone->Initialize();
             zone->StartArea();
         }
         return;

@@ -1,7 +1,7 @@
 // tests/data/inputs/clear-zones.txt from an empty save in the first level: the start area is built up to
 // four stars, the investor of Area1 pays his gift, the player pays Area1's zone, closes its instant-clear
-// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed and its pool cleaned;
-// floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
+// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed (table 1167's label
+// waits for it) and its pool cleaned; floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
 // bot hands over. A restart on that save keeps everything open without replaying it.
 #include <algorithm>
 #include <set>
@@ -67,6 +67,11 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         engine::SceneObject* tables = Area1Tables();
         ASSERT_NE(tables, nullptr);
         bool tablesShownEarly = false, offerShown = false;
+        // Area2's investor row runs its per-area routine: once Area2 is paid, table 1167's label waits
+        // for the yard to clear and is then shown by a camera shot.
+        engine::SceneObject& label1167 = Spot(1167)->costLabel->Owner();
+        BuildableObject& area2 = *Spot(1182);
+        bool label1167HeldBack = false, label1167ShownEarly = false;
         std::set<ClearAreaMachineType> machinesUsed;
         // The lawn's stripes and the yard's dirt are painted under the working machine, and only there.
         engine::PaintLayer& stripes = Paint("Zone_Area1/Ground");
@@ -79,6 +84,10 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
             if (stripesAtHalf < 0 && lawn->ClearPercent() >= 0.5f) stripesAtHalf = stripes.PaintedRatio();
             if (dirt.Owner().ActiveSelf()) dirtWiped = std::max(dirtWiped, dirt.ErasedRatio());
             tablesShownEarly = tablesShownEarly || (tables->ActiveSelf() && !lawn->IsClean());
+            if (area2.buildLevel > 0 && !yard->trashInteractionArea->IsClean()) {
+                label1167HeldBack = label1167HeldBack || !label1167.ActiveSelf();
+                label1167ShownEarly = label1167ShownEarly || label1167.ActiveSelf();
+            }
             if (UIManager* ui = Managers::TryUI()) offerShown = offerShown || ui->IsListedOpen("CutCurrentGroundGrassPanel");
             if (IClearAreaMachine* machine = ThePlayer().GetCurrentMachine(); machine && machine->IsOpen())
                 machinesUsed.insert(machine->MachineType());
@@ -88,6 +97,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
             return lawn->IsClean();
         })) << "the lawn is mown";
         EXPECT_FALSE(tablesShownEarly) << "Area1's spots stay hidden until its zone clears";
+        EXPECT_GT(lawn->lastTriggeredPercentage, 0.5f) << "the lawn threw its money bursts as it was mown";
         EXPECT_TRUE(offerShown) << "standing in the lawn offered the instant clear";
         EXPECT_FALSE(paintedBeforeMowing);
         EXPECT_GT(stripesAtHalf, 0.05f) << "half the lawn mown leaves stripes";
@@ -101,6 +111,9 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_GT(dirtWiped, 0.05f) << "the vacuum wipes the dirt where it goes";
         EXPECT_FALSE(dirt.Owner().ActiveSelf()) << "a clean yard shows no dirt";
         EXPECT_TRUE(tables->ActiveSelf());
+        EXPECT_TRUE(label1167HeldBack);
+        EXPECT_FALSE(label1167ShownEarly) << "1167's label waits for the yard";
+        EXPECT_TRUE(label1167.ActiveSelf()) << "and comes back with the camera shot";
         EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
             << "the player switched from the mower to the vacuum";
         EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
@@ -123,6 +136,7 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_TRUE(PoolClean()) << "the pool's cleaning is remembered";
         EXPECT_FALSE(Paint("Zone_Area2/Dirt").Owner().ActiveSelf()) << "no dirt over a yard cleaned before";
         EXPECT_TRUE(Area1Tables()->ActiveSelf());
+        EXPECT_EQ(Area1Tables()->GetTransform().LocalScale().x, 1) << "shown at once, not revealed again";
         EXPECT_TRUE(Spot(1181)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1182)->GetComponent<InvestorZone>().IsUnlocked());
         EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked());

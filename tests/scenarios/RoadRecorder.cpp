@@ -73,26 +73,31 @@ void FirstSession(Recorder& r) {
 
 // The zones road: tests/data/inputs/clear-zones.txt as it stands up to its yard's last bags, then the
 // bags still lying there picked one by one (each reached from the free row south of the pool) and the
-// pool machine's label; then the script's rest, shifted to when the water has cleared.
+// pool machine's label; then the script's rest, shifted to when the water has cleared, up to the floor
+// grass, whose moves keep their own times (the grass grows on its own clock while the player waits).
 constexpr const char* kLastBags = "the yard's last bags, picked one by one, then the pool machine's label";
 constexpr const char* kPoolCleared = "at the pool machine's label until the water clears";
+constexpr const char* kFloorGrass = "at the counter until the floor grass needs cutting; then to the mowing bot";
 
 void ClearZonesRoad(Recorder& r, const std::string& source) {
     std::ifstream in(source);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    double lastBags = -1, resume = -1, previous = 0;
-    bool header = true, afterPool = false;
+    double lastBags = -1, resume = -1, floorGrass = -1, previous = 0;
+    bool header = true, afterPool = false, atFloorGrass = false;
     for (const std::string& line : lines) {
         if (line.empty()) continue;
         if (line[0] != '#') {
             header = false;
             previous = std::stod(line);
             if (afterPool && resume < 0) resume = previous;
+            if (atFloorGrass && floorGrass < 0) floorGrass = previous;
         } else if (line == std::string("# ") + kLastBags) {
             lastBags = previous;
         } else if (line == std::string("# ") + kPoolCleared) {
             afterPool = true;
+        } else if (line == std::string("# ") + kFloorGrass) {
+            atFloorGrass = true;
         } else if (header) {
             r.Comment(line.size() > 2 ? line.substr(2) : "");
         }
@@ -133,7 +138,10 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
     PoolTrashArea* yard = dynamic_cast<PoolTrashArea*>(OriginalAreaCleanManager::Instance()->GetArea(Area::Area2));
     r.Wait(30, [yard] { return yard && yard->IsClean(); });
     r.Wait(2);
-    Replay(r, source, 1.0f / 60.0f, resume, 1e300, r.Now() + 0.5 - resume);
+    Replay(r, source, 1.0f / 60.0f, resume, floorGrass < 0 ? 1e300 : floorGrass, r.Now() + 0.5 - resume);
+    if (floorGrass < 0) return;
+    r.Comment(kFloorGrass);
+    Replay(r, source, 1.0f / 60.0f, floorGrass);
 }
 
 // Twenty minutes of the first level from an empty save: its grass tutorial played as the first session

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/PaintLayer.h"
 #include "engine/anim/Renderer.h"
+#include "engine/ui/Image.h"
+#include "game/areaclean/CutGrassBot.h"
 #include "game/areaclean/InLoopGrassManager.h"
+#include "game/areaclean/InLoopGrassSliderCell.h"
 #include "game/areaclean/LoopGrassFloor.h"
 #include "game/framework/PlayerPrefs.h"
 #include "tests/game/areaclean/ZoneFixture.h"
@@ -23,14 +28,24 @@ protected:
         floor.paintableTexture.Reset(&paint);
         return floor;
     }
-    InLoopGrassManager& MakeManager(std::vector<LoopGrassFloor*> floors) {
+    InLoopGrassManager& MakeManager(std::vector<LoopGrassFloor*> floors, CutGrassBot* bot = nullptr) {
         engine::SceneObject& o = engine::SceneObject::Create("FloorGrass");
         o.SetActive(false);
         auto& m = o.AddComponent<InLoopGrassManager>();
         for (auto* f : floors) m.grassFloors.emplace_back(f);
+        m.cutGrassBot.Reset(bot);
         m.grassTimerInterval = 0.1f;
         o.SetActive(true);
         return m;
+    }
+    // A bot at `home` with its touch box and halo.
+    static CutGrassBot& MakeBot(engine::Vec3 home) {
+        engine::SceneObject& o = engine::SceneObject::Create("CutGrassBot");
+        o.GetTransform().SetPosition(home);
+        o.AddComponent<engine::BoxCollider>().SetTrigger(true);
+        auto& bot = o.AddComponent<CutGrassBot>();
+        bot.groundHalo.Reset(&engine::SceneObject::Create("Halo", &o));
+        return bot;
     }
     static float Alpha(LoopGrassFloor& f) { return f.loopGrassRenderer->GetMaterial().GetColor("_BaseColor").a; }
 };
@@ -108,6 +123,74 @@ TEST_F(FloorGrassTest, TheBotFadesTheGrassAwayAndStartingItTwiceKeepsOneRoutine)
     Frames(60 * 12);
     EXPECT_EQ(InLoopGrassManager::CutMachineTimerData(), 0);
     EXPECT_FALSE(grass.isAICutGrass) << "no bot object: the time's end brings it home at once";
+}
+
+// The HUD bar shows the height, or the paint left while the player mows by hand, and blinks its red
+// background while the grass needs cutting.
+TEST_F(FloorGrassTest, TheHudBarFollowsTheHeightOrTheMowingAndShowsItsRedBarWhileCuttingIsNeeded) {
+    LoopGrassFloor& floor = MakeFloor(Area::StartArea, true);
+    InLoopGrassManager& grass = MakeManager({&floor});
+    engine::SceneObject& cellObj = engine::SceneObject::Create("LoopGrassCell");
+    auto& fill = engine::SceneObject::Create("Fill", &cellObj).AddComponent<engine::Image>();
+    engine::SceneObject& barObj = engine::SceneObject::Create("RedBar", &cellObj);
+    barObj.SetActive(false);
+    auto& bar = barObj.AddComponent<engine::Image>();
+    auto& cell = cellObj.AddComponent<InLoopGrassSliderCell>();
+    cell.fill.Reset(&fill);
+    cell.background_Bar.Reset(&bar);
+    Frames(1);
+    grass.grassGrowValue = 0.4f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+    grass.SetGrassNeedCut(true);
+    EXPECT_TRUE(barObj.ActiveSelf());
+    Frames(30);
+    EXPECT_LT(bar.color.a, 0.9f) << "the red bar fades in and out";
+    grass.ActiveManually();
+    grass.curGrassCleanValue = 0.7f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.7f) << "the paint left while mowing by hand";
+    grass.SetGrassNeedCut(false);
+    EXPECT_FALSE(barObj.ActiveSelf());
+}
+
+// The level has no table in its first area: the bot has nothing to patrol and stays home, walking back
+// when it was out. A start while it works restarts its one countdown (two would halve the time).
+TEST_F(FloorGrassTest, TheBotWithNoTableToPatrolStaysHomeAndAStartWhileItWorksRestartsItsOneRoutine) {
+    InLoopGrassManager::SetFirstCutGrassFloor(false);
+    LoopGrassFloor& floor = MakeFloor(Area::StartArea, true);
+    const engine::Vec3 home{4, 0, 4};
+    CutGrassBot& bot = MakeBot(home);
+    InLoopGrassManager& grass = MakeManager({&floor}, &bot);
+    Frames(1);
+    bot.Owner().GetTransform().SetPosition({7, 0, 4});  // out, as if caught mid-walk
+    grass.grassGrowValue = 1;
+    grass.SetGrassNeedCut(true);
+    grass.aiCleanDuringTime = 10;
+    grass.ActiveAI(true);
+    EXPECT_FALSE(bot.groundHalo->ActiveSelf()) << "working";
+    Frames(60 * 2);
+    const auto fromHome = [&] { return engine::Vec3::Distance(bot.Owner().GetTransform().Position(), home); };
+    EXPECT_LT(fromHome(), 0.1f) << "walked home";
+
+    grass.ActiveAI(true);
+    EXPECT_EQ(grass.aiCleanTimer, 10) << "the countdown starts again from the full time";
+    float farthest = 0;
+    for (int frame = 0; frame < 60 * 5 + 30; ++frame) {
+        Frames(1);
+        farthest = std::max(farthest, fromHome());
+    }
+    EXPECT_EQ(grass.aiCleanTimer, 5) << "one countdown";
+    EXPECT_TRUE(grass.isAICutGrass);
+    EXPECT_TRUE(bot.IsPatrolling());
+    for (int frame = 0; frame < 60 * 6 + 30; ++frame) {
+        Frames(1);
+        farthest = std::max(farthest, fromHome());
+    }
+    EXPECT_LT(farthest, 0.1f) << "nothing to patrol: the bot never left home";
+    EXPECT_FALSE(grass.isAICutGrass) << "time up and home";
+    EXPECT_TRUE(bot.groundHalo->ActiveSelf());
+    EXPECT_EQ(InLoopGrassManager::CutMachineTimerData(), 0);
 }
 
 }  // namespace
