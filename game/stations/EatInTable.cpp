@@ -170,17 +170,10 @@ void EatInTable::SetCustomerWaitPartnerToSitComplete() {
     }
 }
 
-// As the sitting check: a dirty empty chair or a customer who is no partner brings no one to wait for.
 bool EatInTable::CheckAllCustomerFoodEnough() {
-    namespace Ecs = Project::GamePlay::Ecs;
     for (const EatInChair* chair : GetChairs()) {
         const int entity = SeatedEntity(chair);
-        if (entity < 0) {
-            if (chair->GetChairState() == ChairState::Clean) return false;
-            continue;
-        }
-        if (EcsWorld().Has<Ecs::WaitForPartnerToEat>(entity)) continue;
-        if (EcsWorld().Has<Ecs::WaitOtherCustomer>(entity)) return false;
+        if (entity < 0 || !EcsWorld().Has<Project::GamePlay::Ecs::WaitForPartnerToEat>(entity)) return false;
     }
     if (NeedBubble_Multiple* bubble = tableNeedBubble.Get()) bubble->Hide();
     return true;

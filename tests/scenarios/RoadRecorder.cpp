@@ -50,8 +50,8 @@ using namespace recording;
 // presses of what the game shows.
 void FirstSession(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
-    r.Comment("first level's grass tutorial played to its end by a player who mows the start area's lawn, walks");
-    r.Comment("where the ground arrow points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
+    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
+    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
     r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
     r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
     int step = -1;

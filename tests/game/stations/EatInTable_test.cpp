@@ -361,8 +361,5 @@ TEST_F(EatInTableTest, PartnersStopWaitingOnceNoChairCanBringAnotherPartner) {
         if (c.otherSeatedSolo) Seat(*table.GetChair(1), {});
         else table.GetChair(1)->SetChairState(c.other);
         EXPECT_EQ(table.CheckAllCustomerIsSit(), c.expected) << c.name;
-        // Served, the partner eats on the same terms.
-        World().Add<Ecs::WaitForPartnerToEat>(waiting.EntityId());
-        EXPECT_EQ(table.CheckAllCustomerFoodEnough(), c.expected) << c.name;
     }
 }
