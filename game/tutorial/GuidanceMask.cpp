@@ -3,7 +3,11 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
 #include "game/tutorial/RectGuidanceController.h"
+#include "game/tutorial/SubStepGuideBase.h"
+#include "game/tutorial/UIGuideManager.h"
 
 namespace GameTutorial {
 
@@ -12,11 +16,46 @@ void GuidanceMask::Init() {
     if (!rectCtrl) rectCtrl.Reset(Owner().TryGetComponent<RectGuidanceController>());
 }
 
-void GuidanceMask::OnEnter(Action /*onComplete*/) { UIBase::OnEnter(nullptr); }
+void GuidanceMask::OnEnter(Action /*onComplete*/) {
+    UIBase::OnEnter(nullptr);
+    steppedAside_ = false;
+    StepAsideForDialogs();
+}
 
 void GuidanceMask::OnExit(Action /*onComplete*/) {
     ResetPanel();
     UIBase::OnExit(nullptr);
+    steppedAside_ = false;
+}
+
+// Checked after every frame's updates, so a dialog opened during a frame has the screen from the next.
+void GuidanceMask::LateUpdate() { StepAsideForDialogs(); }
+
+void GuidanceMask::StepAsideForDialogs() {
+    if (!IsShow()) return;
+    const bool aside = OtherDialogShown();
+    if (aside == steppedAside_) return;
+    steppedAside_ = aside;
+    // A canvas switched off is neither drawn nor hit: the dialog's taps reach the dialog.
+    if (canvas) canvas->SetEnabled(!aside);
+}
+
+bool GuidanceMask::OtherDialogShown() const {
+    UIManager* ui = Managers::TryUI();
+    if (!ui) return false;
+    const UIBase* hud = ui->MainPanel();
+    const UIGuideManager* manager = UIGuideManager::Instance();
+    const SubStepGuideBase* guide = manager ? manager->CurrentStep.Get() : nullptr;
+    const engine::SceneObject* shown = guide ? guide->CurrentShowObj() : nullptr;
+    const UIBase* guided = shown ? shown->TryGetComponentInParent<UIBase>() : nullptr;
+    for (engine::SceneObject* layer : {ui->NormalLayer(), ui->PopLayer()}) {
+        if (!layer) continue;
+        for (size_t i = 0; i < layer->ChildCount(); ++i) {
+            const UIBase* dialog = layer->GetChild(i).TryGetComponent<UIBase>();
+            if (dialog && dialog != this && dialog != hud && dialog != guided && dialog->IsShow()) return true;
+        }
+    }
+    return false;
 }
 
 void GuidanceMask::SetTarget(engine::RectTransform* rect, engine::SceneObject* showRectObj, HandleDirection handleDir) {

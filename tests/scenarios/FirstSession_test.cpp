@@ -103,6 +103,9 @@ TEST_F(FirstSession, ANewSaveIsGuidedStepByStepAndAKilledGameResumesAtItsStep) {
         EXPECT_TRUE(TheCounter()->isInit) << "the counter is serving again from step 6 on";
         EXPECT_FALSE(engine::SceneObject::Find("TutorialWall") == nullptr) << "the wall stands until step 13";
         ASSERT_TRUE(PlayUntil(*runner, 12, 300)) << "the upgrade's label is shown and paid: stopped at step " << Step();
+        // and on to the end of the tutorial
+        ASSERT_TRUE(PlayUntil(*runner, Level()->MaxStep() + 1, 900)) << "stopped at step " << Step();
+        EXPECT_TRUE(tutorial_player::Done());
     }
 }
 
