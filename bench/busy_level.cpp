@@ -5,13 +5,17 @@
 // would do meanwhile is done by hand: raw goods carried from the machine to the kitchen, the floor
 // grass kept mown; and staff are hired beside the level's one, a staff member per table. After a
 // warm-up of two minutes of game time, each iteration times one more minute of frames at 60 a second.
-// The counters tell how full the seats and the line were over the timed frames.
+// The level's one counter seats about sixteen customers a minute, which keeps only four seats busy with
+// the shipped four-second meals; the benchmark plays a copy of the game data whose first-level meals
+// last a minute, so that every seat is taken. The counters tell how full the seats and the line were
+// over the timed frames.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,7 @@
 #include "game/stations/Cleaner.h"
 #include "game/simulation/BehaviourTree/StaffBehaviour.h"
 #include "game/simulation/EcsComponentHelper.h"
+#include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "game/framework/Managers.h"
 #include "game/areaclean/InLoopGrassManager.h"
@@ -39,6 +44,20 @@ namespace {
 
 constexpr int FramesPerMinute = 60 * 60;
 constexpr size_t kTablesPerStaff = 1;
+constexpr double kBusyMealSeconds = 120;
+
+// A copy of the shipped game data under `dir` whose first-level meals last kBusyMealSeconds.
+std::filesystem::path BusyData(const std::filesystem::path& dir) {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(RESTAURANT_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+    const std::filesystem::path table = data / "Resources/cfg/json/global_tblevelbase.json";
+    engine::Json rows = engine::Json::parse(std::ifstream(table));
+    for (engine::Json& row : rows)
+        if (row.at("levelId") == 1) row["customerEatTime"] = kBusyMealSeconds;
+    std::ofstream(table) << rows.dump(1);
+    return data;
+}
 
 void BuildEverything() {
     for (int pass = 0; pass < 4; ++pass)
@@ -134,8 +153,9 @@ struct Fullness {
 void BM_BusyFirstLevel(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("restaurant-bench-busy-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    const std::filesystem::path data = BusyData(dir);
     restaurant::Runner runner(restaurant::RunOptions::Parse(
-        {"--headless", "--seconds", "100000", "--seed", "1", "--save-dir", (dir / "save").string(), "--input",
+        {"--headless", "--seconds", "100000", "--seed", "1", "--save-dir", (dir / "save").string(), "--data-dir", data.string(), "--input",
          RESTAURANT_SOURCE_DIR "/tests/data/inputs/clear-zones.txt"}));
     runner.Boot();
     // Once the level is loaded, before the first customer comes.
