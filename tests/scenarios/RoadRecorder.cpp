@@ -63,8 +63,8 @@ void PlayTutorial(Recorder& r) {
 // presses of what the game shows.
 void FirstSession(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
-    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
-    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
+    r.Comment("first level's grass tutorial played to its end by a player who mows the start area's lawn, walks");
+    r.Comment("where the ground arrow points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
     r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
     r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
     PlayTutorial(r);
@@ -149,7 +149,8 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
 // order), then the rest of the level built and the staff let work.
 void KitchenRoad(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, twenty");
-    r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the counter,");
+    r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the start area's");
+    r.Comment("lawn mown, the counter,");
     r.Comment("table 1161 and the counter's cashier, Area1's lawn mown when its wall comes down, tables 1165, 1163");
     r.Comment("and 1167, the kitchen and the production machine, a dish carried to the order customer, the cleaner");
     r.Comment("home. Then the video table 1169, the take-away table and the upgrades; raw goods go by hand from the");
