@@ -63,6 +63,6 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     // The floor grass and the level-up and take-away dialogs cost the road seats and time: a steady
     // stream of customers still goes through, Area1's tables served from the same counter.
     EXPECT_GE(report["customersLeft"].get<int>(), 60);
-    EXPECT_EQ(report["zonesCleared"], 1) << "Area1's lawn was mown when its wall came down";
+    EXPECT_EQ(report["zonesCleared"], 2) << "the start area's lawn at the first step, Area1's when its wall came down";
     EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";
 }

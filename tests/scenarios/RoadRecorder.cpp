@@ -63,10 +63,10 @@ void PlayTutorial(Recorder& r) {
 // presses of what the game shows.
 void FirstSession(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save: the");
-    r.Comment("first level's grass tutorial played to its end by a player who walks where the ground arrow");
-    r.Comment("points, mows Area1 when its wall comes down, and in between checks out at the counter, clears");
-    r.Comment("the tables and mows floor grass that refuses seats. Level-up and investor dialogs are claimed by");
-    r.Comment("their buttons. No calls: the starting cash comes from the tutorial's burst.");
+    r.Comment("first level's grass tutorial played to its end by a player who mows the start area's lawn, walks");
+    r.Comment("where the ground arrow points, mows Area1 when its wall comes down, and in between checks out at");
+    r.Comment("the counter, clears the tables and mows floor grass that refuses seats. Level-up and investor");
+    r.Comment("dialogs are claimed by their buttons. No calls: the starting cash comes from the tutorial's burst.");
     PlayTutorial(r);
     r.Wait(5);
 }
@@ -149,13 +149,13 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
 // order), then the rest of the level built and the staff let work.
 void KitchenRoad(Recorder& r) {
     r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, twenty");
-    r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the counter,");
-    r.Comment("table 1161 and the counter's cashier, Area1's lawn mown when its wall comes down, tables 1165, 1163");
-    r.Comment("and 1167, the kitchen and the production machine, a dish carried to the order customer, the cleaner");
-    r.Comment("home. Then the video table 1169, the take-away table and the upgrades; raw goods go by hand from the");
-    r.Comment("machine to the kitchen, the take-away customer gets its order, floor grass is mown whenever it");
-    r.Comment("refuses seats, and the staff serve and wipe. Level-up and take-away dialogs are claimed by their");
-    r.Comment("buttons. No calls.");
+    r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the start");
+    r.Comment("area's lawn mown, the counter, table 1161 and the counter's cashier, Area1's lawn mown when its wall");
+    r.Comment("comes down, tables 1165, 1163 and 1167, the kitchen and the production machine, a dish carried to the");
+    r.Comment("order customer, the cleaner home. Then the video table 1169, the take-away table and the upgrades;");
+    r.Comment("raw goods go by hand from the machine to the kitchen, the take-away customer gets its order, floor");
+    r.Comment("grass is mown whenever it refuses seats, and the staff serve and wipe. Level-up and take-away dialogs");
+    r.Comment("are claimed by their buttons. No calls.");
     PlayTutorial(r);
     Player& player = *SceneObject::FindObjectOfType<Player>();
     auto carrying = [&player] { return !player.FrontCarrier->IsEmpty() || !player.backCarrier->IsEmpty(); };

@@ -20,6 +20,7 @@
 #include "game/tutorial/RestaurantDoor.h"
 #include "game/tutorial/TutorialGrassLevel_NextLevel.h"
 #include "tests/support/HeadlessLevel.h"
+#include "tests/support/TutorialPlayer.h"
 
 using namespace engine;
 
@@ -144,7 +145,7 @@ TEST_F(SecondLevel, TheSecondRestaurantsTutorialIsPlayedToItsEndAndStaysDone) {
 
 // A scene whose area behind the wall is not Area1 (the shipped scene with another `secondArea`, over
 // the shipped data): the counter's upgrade switches the environment to that area, and the mowing step
-// that finds no lawn there hands over.
+// waits until that area's lawn is mown.
 TEST_F(SecondLevel, TheCounterUpgradeSwitchesTheEnvironmentToTheTutorialsSecondArea) {
     const std::filesystem::path data = dir_ / "data";
     std::filesystem::create_directories(data / "Scenes");
@@ -172,7 +173,10 @@ TEST_F(SecondLevel, TheCounterUpgradeSwitchesTheEnvironmentToTheTutorialsSecondA
     }
     EXPECT_EQ(Spot(2001)->buildLevel, 2);
     EXPECT_EQ(AreaEnvSwitcher::Instance()->CurrentUnLockedEnv(), Area::StartArea);
-    EXPECT_EQ(Step(), 13) << "the start area has no lawn to mow: the mowing step says so and hands over";
+    EXPECT_EQ(Step(), 12) << "the mowing step waits on the start area's lawn";
+    tutorial_player::MowLawn(bot, Area::StartArea);
+    bot.Wait(1);
+    EXPECT_EQ(Step(), 13) << "mown, it hands over";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialLevelBase.h"
 #include "tests/support/ScriptRecorder.h"
+#include "tests/support/TutorialPlayer.h"
 
 using namespace engine;
 using namespace recording;
@@ -132,6 +133,7 @@ void SecondLevelTutorial(Recorder& r) {
     r.Wait(10, [] { return LevelTutorial() && LevelTutorial()->restaurant == RestaurantSystem::Restaurant::Restaurant2 && Step() > 0; });
     r.Comment("the second restaurant's tutorial: the bot walks where the arrow points");
     Layout layout{4, 4.6f, {2003, 2006, 2004, 2007}, -10, -6.2f, [](Recorder& rec, int step) {
+                      if (step == 1) return tutorial_player::MowLawn(rec, Area::StartArea);  // the start lawn
                       if (step == 4) {  // the table's arrow waits for a second star; its label is there
                           const Vec3 at = LabelOf(2003);
                           rec.WalkTo(at.x, at.z, 0.3f, 30);

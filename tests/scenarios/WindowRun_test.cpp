@@ -297,12 +297,20 @@ TEST_F(WindowRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
     EXPECT_GT(claimed["player"]["position"]["z"].get<float>(), heldZ + 3.0f) << "the player walks once it is closed";
 }
 
-// A new save is guided: once the door has opened, the camera shows the counter's spot and the
-// tutorial's ground arrow floats over it.
+// A new save is guided: once the start area's lawn is mown and the door has opened, the camera shows
+// the counter's spot and the tutorial's ground arrow floats over it.
 TEST_F(WindowRun, TheTutorialsGroundArrowFloatsOverTheNextSpot) {
     fs::path shot = dir_ / "tutorial.png";
     const std::string label = std::string(kCounter) + "/CostLabel/Visible/CostCanvas";
-    Json report = RunWindowed("tutorial", 20, "", {"TutorialAimArrow/Arrow", label}, shot);
+    // The lawn's rows as the recorded first session walks them, then, once the camera is back from the
+    // counter, a few steps towards it.
+    const fs::path mow = Script("mow", "1.225 move -0.6000 -0.8000\n2.792 release\n2.808 move 0.9997 -0.0261\n"
+                                       "5.975 release\n5.992 move 0.1641 0.9864\n6.492 move 0.0609 0.9981\n"
+                                       "6.558 release\n6.575 move -0.9994 0.0334\n9.758 move -0.9975 -0.0710\n"
+                                       "9.808 release\n9.825 move -0.1976 0.9803\n10.342 move -0.0913 0.9958\n"
+                                       "10.392 release\n10.408 move 0.9995 0.0315\n13.642 release\n"
+                                       "24.5 move -0.8 0.6\n27.5 release\n");
+    Json report = RunWindowed("tutorial", 28.5, mow.string(), {"TutorialAimArrow/Arrow", label}, shot);
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(shot);
     ASSERT_TRUE(image) << "the screenshot is a PNG";

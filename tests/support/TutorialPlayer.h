@@ -20,6 +20,11 @@
 #include "game/stations/SingleItemStorage.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/tutorial/AimArrow.h"
+#include "game/simulation/CustomerComponents.h"
+#include "game/simulation/Customer_EatInState.h"
+#include "game/simulation/FoodWorld.h"
+#include "game/simulation/LinkComponents.h"
+#include "game/stations/EatInChair.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialGrassLevel1.h"
 
@@ -62,6 +67,20 @@ void Sweep(Bot& bot, float x0, float x1, float z0, float z1, float step, const s
     }
 }
 
+// A lawn of the level, mown row by row over its zone's box until it is clean; false when the level has
+// no such lawn or it is clean already.
+template <class Bot>
+bool MowLawn(Bot& bot, Area area) {
+    OriginalAreaCleanManager* manager = OriginalAreaCleanManager::Instance();
+    IOriginalCleanArea* lawn = manager ? manager->GetArea(area) : nullptr;
+    auto* zone = dynamic_cast<engine::Component*>(lawn);
+    engine::BoxCollider* box = zone ? zone->Owner().TryGetComponent<engine::BoxCollider>() : nullptr;
+    if (!box || lawn->IsClean()) return false;
+    const engine::Vec3 c = zone->Owner().GetTransform().Position(), half = box->Size() * 0.5f;
+    Sweep(bot, c.x - half.x + 1, c.x + half.x - 1, c.z - half.z + 1, c.z + half.z - 1, 2, [lawn] { return lawn->IsClean(); });
+    return true;
+}
+
 // Floor grass that refuses seats: the hand mower from the bot's home, rows over the open floors.
 template <class Bot>
 bool MowFloors(Bot& bot, bool area1Open) {
@@ -94,13 +113,27 @@ void FetchFood(Bot& bot, ItemType wanted = ItemType::NULL_) {
     });
 }
 
-// What the tutorial's order customer still waits for and the player does not carry; NULL_ when none.
+// What the tutorial's order customer, or a partner seated at its table, still waits for and the player
+// does not carry; NULL_ when none. The order customer eats only once its partners have their food.
 inline ItemType MissingForOrderCustomer(const Player& player) {
     Tutorial* tutorial = Tutorial::Instance();
     EatInSystem::Customer_EatIn* customer = tutorial ? tutorial->TutorialOrderCustomer() : nullptr;
-    if (!customer) return ItemType::NULL_;
-    for (const auto& [type, count] : customer->needDic)
-        if (count > 0 && player.backCarrier->CountOf(type) < count) return type;
+    auto* food = engine::SceneObject::FindObjectOfType<Project::GamePlay::FoodWorld>();
+    if (!customer || !food || !food->world) return ItemType::NULL_;
+    auto waiting = [food](const EatInSystem::Customer_EatIn& c) {
+        const auto* state = food->world->TryGet<Project::GamePlay::Ecs::CustomerState>(c.EntityId());
+        return state && state->state == EatInSystem::Customer_EatInState::WaitForFoodEnough;
+    };
+    std::vector<EatInSystem::Customer_EatIn*> diners{customer};
+    const auto* chair = food->world->TryGet<Project::GamePlay::Ecs::Chair>(customer->EntityId());
+    if (EatInSystem::EatInTable* table = chair && chair->chair ? chair->chair->table.Get() : nullptr)
+        for (EatInSystem::EatInChair* seat : table->GetChairs())
+            if (seat && seat->CurCustomer() && seat->CurCustomer() != customer) diners.push_back(seat->CurCustomer());
+    for (EatInSystem::Customer_EatIn* c : diners) {
+        if (!waiting(*c)) continue;
+        for (const auto& [type, count] : c->needDic)
+            if (count > 0 && player.backCarrier->CountOf(type) < count) return type;
+    }
     return ItemType::NULL_;
 }
 
@@ -145,6 +178,7 @@ void PlayOnce(Bot& bot) {
         }
         return;
     }
+    if (Step() == 1 && MowLawn(bot, Area::StartArea)) return;  // the start area's lawn, before the cash
     if (Step() == 4) {
         // The table's arrow waits for a second star, which the table itself brings: its label is there.
         for (BuildableObject* spot : engine::SceneObject::FindObjectsOfType<BuildableObject>())
