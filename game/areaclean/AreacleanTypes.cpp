@@ -16,8 +16,6 @@
 #include "game/areaclean/GrassInteraction.h"
 #include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
-#include "game/areaclean/GrassSliderCell.h"
-#include "game/areaclean/InLoopGrassSliderCell.h"
 #include "game/areaclean/SmoothNormals.h"
 #include "game/areaclean/TextureEraser.h"
 #include "game/areaclean/WaterRippleController.h"
@@ -76,8 +74,6 @@ void RegisterAreacleanTypes() {
     ComponentTypes::Register<LoopGrassFloor>("LoopGrassFloor");
     ComponentTypes::Register<GrassBrush>("GrassBrush");
     ComponentTypes::Register<CutGrassBot>("CutGrassBot");
-    ComponentTypes::Register<InLoopGrassSliderCell>("InLoopGrassSliderCell");
-    ComponentTypes::Register<GrassSliderCell>("GrassSliderCell");
     ComponentTypes::Register<GrassManager>("GrassManager");
     ComponentTypes::Register<WaterRippleController>("WaterRippleController");
     ComponentTypes::Register<TextureEraser>("TextureEraser");

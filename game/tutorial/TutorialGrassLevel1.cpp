@@ -12,6 +12,7 @@
 #include "game/framework/ABTestManager.h"
 #include "game/framework/CameraController.h"
 #include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/EatInTableBuildLock.h"
@@ -33,6 +34,7 @@
 #include "game/tutorial/RestaurantDoor.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialHelper.h"
+#include "game/ui/MainPanel.h"
 
 namespace GameTutorial {
 
@@ -46,6 +48,7 @@ constexpr int kDoorOpenStep = 3;
 constexpr int kSecondAreaStep = 13;
 constexpr int kFloorGrassStep = 6;
 constexpr int kMusicStep = 3;
+constexpr int kStartZoneStep = 3;
 
 BuildableObject* SpotOf(EatInTableBuildLock* table) { return table ? table->GetBuild() : nullptr; }
 EatInSystem::EatInTable* TableOf(EatInTableBuildLock* table) { return table ? table->eatInTable.Get() : nullptr; }
@@ -143,7 +146,10 @@ void TutorialGrassLevel1::InitGrassLevel1() {
         engine::Log::Warning(TutorialName() + ": the level has no floor-grass manager; floor grass is left alone");
     }
     if (s >= kFloorGrassStep && counter) counter->Initialize();
-    // The HUD's zone-clearing cell belongs to the HUD; the tutorial only asks for it when it is there.
+    // The HUD's zone-clearing cell shows while the start area is still to be mown.
+    UIManager* ui = Managers::TryUI();
+    if (auto* hud = dynamic_cast<MainPanel*>(ui ? ui->MainPanel() : nullptr); hud && hud->originalGrassCell)
+        hud->originalGrassCell->SetActive(groupA && OriginalAreaCleanManager::Instance() && s < kStartZoneStep);
     if (s > kMusicStep) PlayMusic(true);
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/HudTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "game/areaclean/GrassSliderCell.h"
+#include "game/areaclean/InLoopGrassSliderCell.h"
 #include "game/liveops/RVItem_TakeOutCustomer.h"
 #include "game/ui/AddExpLevel_RV_UI.h"
 #include "game/ui/Btn_GameShop.h"
@@ -41,4 +43,8 @@ void RegisterHudTypes() {
     // The HUD's experience-by-video button; the reward dialogs use the video button too.
     ComponentTypes::Register<Button_RV>("Button_RV");
     ComponentTypes::Register<AddExpLevel_RV_UI>("AddExpLevel_RV_UI");
+    // The grass cells read the zone registries only while a level holds them, so every dialog test
+    // that loads the HUD can build them.
+    ComponentTypes::Register<InLoopGrassSliderCell>("InLoopGrassSliderCell");
+    ComponentTypes::Register<GrassSliderCell>("GrassSliderCell");
 }

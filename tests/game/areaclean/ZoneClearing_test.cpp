@@ -5,6 +5,8 @@
 #include "engine/data/DataError.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/areaclean/GrassSliderCell.h"
 #include "tests/game/areaclean/ZoneFixture.h"
 
 namespace {
@@ -137,6 +139,45 @@ TEST_F(ZoneClearingTest, AResetZoneIsCleanWithoutObjectsAndTheManagerSkipsSubZon
     EXPECT_TRUE(main.IsInitialize());
     EXPECT_TRUE(main.IsClean());
     EXPECT_EQ(main.Container(), nullptr) << "nothing generated";
+}
+
+// The HUD's start-area cell binds the start area's zone when it shows, fills with that zone's clearing
+// and hides once that zone, not another, is clear.
+TEST_F(ZoneClearingTest, TheStartAreaCellFollowsItsZoneAndHidesOnceItIsClear) {
+    GrassArea& start = MakeZone<GrassArea, GrassAreaObjGenerator>("Start", Area::StartArea, 0, 0, 10, 60);
+    GrassArea& other = MakeZone<GrassArea, GrassAreaObjGenerator>("Other", Area::Area1, 30, 0, 10, 10);
+    engine::SceneObject& mgrObj = engine::SceneObject::Create("Manager");
+    mgrObj.SetActive(false);
+    mgrObj.AddComponent<OriginalAreaCleanManager>().areaRoot.Reset(zonesRoot());
+    mgrObj.SetActive(true);
+    engine::SceneObject& cellObj = engine::SceneObject::Create("OriginalGrassCell");
+    cellObj.SetActive(false);
+    auto& fill = engine::SceneObject::Create("Fill", &cellObj).AddComponent<engine::Image>();
+    fill.type = engine::ImageType::Filled;
+    fill.SetFillAmount(0.25f);
+    cellObj.AddComponent<GrassSliderCell>().fill.Reset(&fill);
+    cellObj.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(fill.FillAmount(), 0.25f) << "a zone not yet filled leaves the bar alone";
+
+    start.needFlyMoney = other.needFlyMoney = false;
+    start.Initialize();
+    start.StartArea();
+    Frames(1);
+    EXPECT_EQ(fill.FillAmount(), 0.0f);
+    Sweep(start, 250);
+    Frames(1);
+    ASSERT_GT(start.ClearPercent(), 0.05f);
+    ASSERT_FALSE(start.IsClean());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), start.ClearPercent()) << "the bar shows the start area's progress";
+
+    other.Initialize();
+    other.CleanArea();
+    Frames(1);
+    EXPECT_TRUE(cellObj.ActiveSelf()) << "another zone's completion leaves the cell up";
+    Sweep(start);
+    ASSERT_TRUE(start.IsClean());
+    EXPECT_FALSE(cellObj.ActiveSelf()) << "the start area cleared, the cell hides";
 }
 
 TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndGivesUpOnAZoneWithNoFreeGround) {
