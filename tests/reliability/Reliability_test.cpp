@@ -110,8 +110,9 @@ bool OneLineNames(const std::string& output, const std::string& file, const std:
     return false;
 }
 
+// One seed for every run: where the start area's lawn grows decides whether the player starts on a tuft.
 std::vector<std::string> Headless(const fs::path& save, double seconds, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--save-dir", save.string()};
+    std::vector<std::string> args{"--headless", "--seconds", std::to_string(seconds), "--save-dir", save.string(), "--seed", "1"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }

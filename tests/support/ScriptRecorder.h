@@ -19,10 +19,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/Joystick.h"
-#include "engine/render/UiPointer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIScreen.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/progression/BuildableObject.h"
@@ -85,15 +83,6 @@ public:
         out_ << Stamp() << " click " << name << "\n";
         pending_.push_back([this, name] { runner_.App().GetOrAddService<EventSystem>().ClickButtonNamed(name); });
     }
-    // A tap at a point in pixels from the bottom left, through the UI as the runner delivers it.
-    void Tap(float x, float y) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.0f %.0f", x, y);
-        float qx = 0, qy = 0;
-        std::sscanf(text, "%f %f", &qx, &qy);
-        out_ << Stamp() << " tap " << text << "\n";
-        pending_.push_back([this, qx, qy] { pointer_.Tap(runner_.App(), {qx, runner_.App().GetOrAddService<UIScreen>().size.y - qy}); });
-    }
 
     bool Step() {
         if (over_ || !runner_.Step()) {
@@ -148,7 +137,6 @@ private:
     restaurant::Runner& runner_;
     std::ostream& out_;
     float dt_;
-    render::UiPointer pointer_;
     std::vector<std::function<void()>> pending_;
     bool touched_ = false, over_ = false;
     std::string last_;
