@@ -29,6 +29,8 @@ public:
 
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    // The block itself, to change a few inputs without copying the whole block out and back.
+    MaterialPropertyBlock& PropertyBlock() { return block_; }
     bool HasPropertyBlock() const { return !block_.Empty(); }
 
     bool IsVisible() const { return IsActiveAndEnabled(); }

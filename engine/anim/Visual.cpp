@@ -13,6 +13,8 @@ Color Visual::EffectiveColor() const {
             // "_BaseColor" tints: a dirt decal fades out with alpha 0 while keeping its own colour.
             if (const Color* tint = material->TryGetColor("_BaseColor"))
                 c = Color{c.r * tint->r, c.g * tint->g, c.b * tint->b, c.a * tint->a};
+            // "_TintColor" sets how much of a surface shows (a pool's murk): only its alpha is read.
+            if (const Color* murk = material->TryGetColor("_TintColor")) c.a *= murk->a;
         }
     }
     return c;

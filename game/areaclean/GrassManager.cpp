@@ -2,7 +2,6 @@
 
 #include "engine/anim/MaterialPropertyBlock.h"
 #include "engine/anim/ParticleSystem.h"
-#include "engine/anim/Renderer.h"
 #include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/task/Routines.h"
@@ -13,9 +12,16 @@ void GrassManager::Start() {
     engine::StartRoutine(*this, Interaction());
 }
 
+void GrassManager::Adopt(engine::SceneObject& tuft) {
+    grassList_.emplace_back(&tuft);
+    renderers_.emplace_back(tuft.TryGetComponentInChildren<engine::Renderer>(true));
+    pushed_ = false;
+}
+
 void GrassManager::Generate() {
     if (grassPrefabs.empty() || grassCount <= 0) return;
-    ZoneRandom& random = ZoneRandom::Current();
+    // Where tufts stand changes only the look: the draws come from the look's own stream.
+    ZoneRandom& random = ZoneRandom::Scenery();
     const engine::Vec3 origin = Owner().GetTransform().Position();
     // Capped like zone generation, so a field covered by its exclusions cannot hang the level.
     const long long maxAttempts = static_cast<long long>(grassCount) * 200;
@@ -31,7 +37,7 @@ void GrassManager::Generate() {
         if (!tuft) break;
         tuft->GetTransform().SetPosition(p);
         tuft->GetTransform().SetEulerAngles({0, static_cast<float>(random.RangeInt(0, 360)), 0});
-        grassList_.emplace_back(tuft);
+        Adopt(*tuft);
     }
     if (static_cast<int>(grassList_.size()) < grassCount)
         engine::Log::Warning("GrassManager: placed " + std::to_string(grassList_.size()) + " of " + std::to_string(grassCount) + " tufts");
@@ -40,11 +46,17 @@ void GrassManager::Generate() {
 void GrassManager::Update() {
     if (!player) return;
     const engine::Vec3 at = player->GetTransform().Position();
-    std::vector<engine::Ref<engine::SceneObject>> kept;
-    for (auto& tuft : grassList_) {
+    // Collect first, then remove: kept tufts stay in their order, in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < grassList_.size(); ++i) {
+        engine::SceneObject* tuft = grassList_[i].Get();
         if (!tuft) continue;
         if (engine::Vec3::Distance(tuft->GetTransform().Position(), at) > removeRadius) {
-            kept.push_back(tuft);
+            if (kept != i) {
+                grassList_[kept] = grassList_[i];
+                renderers_[kept] = renderers_[i];
+            }
+            ++kept;
             continue;
         }
         if (!grassEffectPrefab.empty())
@@ -55,23 +67,28 @@ void GrassManager::Update() {
                 else
                     engine::SceneObject::Destroy(fx);
             }
-        engine::SceneObject::Destroy(tuft.Get());
+        engine::SceneObject::Destroy(tuft);
     }
-    grassList_.swap(kept);
+    grassList_.resize(kept);
+    renderers_.resize(kept);
 }
 
 engine::Task<void> GrassManager::Interaction() {
-    engine::MaterialPropertyBlock block;
     for (;;) {
         if (player) {
             const engine::Vec3 p = player->GetTransform().Position();
-            for (auto& tuft : grassList_) {
-                auto* renderer = tuft ? tuft->TryGetComponentInChildren<engine::Renderer>(true) : nullptr;
-                if (!renderer) continue;
-                renderer->GetPropertyBlock(block);
-                block.SetVector("_PlayerPos", {p.x, p.y, p.z, 0});
-                block.SetFloat("_PushRadius", interactionRadius);
-                renderer->SetPropertyBlock(block);
+            const engine::Vec4 at{p.x, p.y, p.z, 0};
+            // Every block already holds these inputs when neither the character nor the radius moved.
+            if (!pushed_ || at != pushedAt_ || interactionRadius != pushedRadius_) {
+                for (auto& renderer : renderers_) {
+                    if (!renderer) continue;
+                    engine::MaterialPropertyBlock& block = renderer->PropertyBlock();
+                    block.SetVector("_PlayerPos", at);
+                    block.SetFloat("_PushRadius", interactionRadius);
+                }
+                pushed_ = true;
+                pushedAt_ = at;
+                pushedRadius_ = interactionRadius;
             }
         }
         co_await engine::WaitSeconds(0.01);

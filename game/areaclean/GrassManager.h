@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Renderer.h"
+#include "engine/anim/Vec4.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +29,7 @@ public:
 
     const std::vector<engine::Ref<engine::SceneObject>>& Tufts() const { return grassList_; }
     // Takes a tuft placed by a designer into the field.
-    void Adopt(engine::SceneObject& tuft) { grassList_.emplace_back(&tuft); }
+    void Adopt(engine::SceneObject& tuft);
 
     static void Reflect(engine::Fields<GrassManager>& f) {
         f.Field("grassPrefabs", &GrassManager::grassPrefabs)
@@ -44,4 +46,8 @@ private:
     void Generate();
     engine::Task<void> Interaction();
     std::vector<engine::Ref<engine::SceneObject>> grassList_;
+    std::vector<engine::Ref<engine::Renderer>> renderers_;  // beside grassList_, found once per tuft
+    bool pushed_ = false;
+    engine::Vec4 pushedAt_{};
+    float pushedRadius_ = 0;
 };

@@ -37,6 +37,10 @@ void WaterRippleController::Update() {
         }
     }
     colorRange = sliderValue;
+    // The materials already hold what the slider gives when it has not moved since the last write.
+    if (materialsWritten_ && sliderValue == writtenSlider_) return;
+    materialsWritten_ = true;
+    writtenSlider_ = sliderValue;
     const float t = std::clamp(sliderValue, 0.0f, 1.0f);
     smoothFormZ = 6 - 0.5f * t;
     if (waterMaterial_) {

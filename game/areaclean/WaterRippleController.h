@@ -37,5 +37,7 @@ public:
 private:
     engine::Material* waterMaterial_ = nullptr;
     engine::Material* dirtyMaterial_ = nullptr;
+    bool materialsWritten_ = false;
+    float writtenSlider_ = 0;
     std::map<const engine::SceneObject*, engine::Ref<engine::SceneObject>> characterRipples_;
 };

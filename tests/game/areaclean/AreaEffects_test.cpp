@@ -4,6 +4,7 @@
 
 #include "engine/anim/MeshFilter.h"
 #include "engine/anim/Renderer.h"
+#include "engine/core/Random.h"
 #include "engine/log/Sinks.h"
 #include "game/areaclean/Erase.h"
 #include "game/areaclean/GrassManager.h"
@@ -33,6 +34,39 @@ TEST_F(AreaEffectsTest, ATuftExactlyAtTheRemoveRadiusGoesAndOneJustBeyondStays) 
     Frames(2);
     ASSERT_EQ(field.Tufts().size(), 1u);
     EXPECT_EQ(field.Tufts()[0].Get(), &far);
+}
+
+// Where decorative tufts stand is a look only: the field draws from the seed's look stream, so it
+// leaves the game's draws where they were, and one seed lays the same field every time.
+TEST_F(AreaEffectsTest, AFieldIsLaidFromTheLookStreamTheSameWayForOneSeed) {
+    auto lay = [&](uint32_t seed) {
+        engine::Random::Current().Seed(seed);
+        const std::mt19937 game = engine::Random::Engine();
+        engine::SceneObject& o = engine::SceneObject::Create("Field");
+        o.GetTransform().SetPosition({5, 0, 5});
+        auto& field = o.AddComponent<GrassManager>();
+        field.grassPrefabs = {"Prefabs/Zones/GrassTuft", "Prefabs/Zones/GrassTuftTall"};
+        field.grassCount = 12;
+        field.areaSize = {4, 0, 2};
+        Frames(1);
+        EXPECT_TRUE(engine::Random::Engine() == game) << "the game's stream did not move";
+        std::vector<std::pair<std::string, engine::Vec3>> laid;
+        for (const auto& tuft : field.Tufts()) {
+            const engine::Vec3 p = tuft->GetTransform().Position();
+            EXPECT_LE(std::abs(p.x - 5), 2.0f);
+            EXPECT_LE(std::abs(p.z - 5), 1.0f);
+            EXPECT_EQ(tuft->Parent(), nullptr) << "tufts stand on their own";
+            laid.emplace_back(tuft->Name(), p);
+        }
+        for (const auto& tuft : field.Tufts()) engine::SceneObject::Destroy(tuft.Get());
+        engine::SceneObject::Destroy(&o);
+        Frames(1);
+        return laid;
+    };
+    const auto first = lay(7);
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_EQ(lay(7), first);
+    EXPECT_NE(lay(8), first);
 }
 
 TEST_F(AreaEffectsTest, WaterDirtFollowsTheSliderAndEachControllerKeepsItsOwnRipples) {
