@@ -30,6 +30,7 @@
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
 #include "game/liveops/RvItem_ClearGrassAreaNow.h"
+#include "game/liveops/RvItem_CutGrassBot.h"
 #include "game/ui/InvestorPanel.h"
 #include "game/ui/RVItemPanel.h"
 
@@ -93,5 +94,6 @@ void RegisterAreacleanTypes() {
                                          {"ClearGrassAreaNow", RVItemType::ClearGrassAreaNow},
                                          {"IncreaseCapacity", RVItemType::IncreaseCapacity}, {"Scooter", RVItemType::Scooter}});
     ComponentTypes::Register<RvItem_ClearGrassAreaNow>("RvItem_ClearGrassAreaNow");
+    ComponentTypes::Register<RvItem_CutGrassBot>("RvItem_CutGrassBot");
     ComponentTypes::Register<RVItemPanel>("RVItemPanel");
 }

@@ -1,17 +1,35 @@
 #include "game/areaclean/CutGrassBot.h"
 
-#include "engine/core/Time.h"
+#include <memory>
+
+#include "engine/physics/Rigidbody.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/ZoneRandom.h"
 #include "game/framework/SceneVariables.h"
 #include "game/progression/AreaProp.h"
+#include "game/progression/GlobalValueHandle.h"
 #include "game/stations/EatInTable.h"
 
 void CutGrassBot::Awake() {
     if (!botCollider) botCollider.Reset(Owner().TryGetComponent<engine::BoxCollider>());
+    unitAgent_.Reset(Owner().TryGetComponent<UnitAgent>());
+    unitMove_.Reset(Owner().TryGetComponent<UnitMove>());
+    unitRotate_.Reset(Owner().TryGetComponent<UnitRotate>());
+    ActiveAgent(false);
     originalPosition_ = Owner().GetTransform().Position();
     originalRotation_ = Owner().GetTransform().Rotation();
     if (cutCollider) cutCollider->SetActive(false);
+}
+
+void CutGrassBot::SetStat() {
+    const GlobalValueHandle* stats = GlobalValueHandle::Instance();
+    if (!stats) return;
+    if (cutCollider) {
+        engine::Transform& brush = cutCollider->GetTransform();
+        const engine::Vec3 scale = brush.LocalScale();
+        brush.SetLocalScale({stats->CleanBotRange(), scale.y, stats->CleanBotRange()});
+    }
+    if (unitMove_) unitMove_->MoveSpeed = stats->CleanBotSpeed();
 }
 
 void CutGrassBot::OnTriggerEnter(engine::Collider& other) {
@@ -25,17 +43,39 @@ void CutGrassBot::OnTriggerEnter(engine::Collider& other) {
     manager->CheckToOpenCutGrassPanel();
 }
 
+void CutGrassBot::ActiveAgent(bool active) {
+    if (unitMove_) unitMove_->EnableMove(active);
+    if (unitRotate_) unitRotate_->EnableRotate(active);
+    if (auto* body = Owner().TryGetComponent<engine::Rigidbody>()) body->SetKinematic(!active);
+}
+
 void CutGrassBot::ActiveCutBot() {
     if (groundHalo) groundHalo->SetActive(false);
     if (cutCollider) cutCollider->SetActive(true);
+    ActiveAgent(true);
     // A start while working replaces the one patrol: the walk in progress is dropped for a new target.
-    patrolling_ = true;
-    lookAgain_ = 0;
-    SetRandomTarget();
+    patrol_.Stop();
+    patrol_ = engine::StartRoutine(*this, Patrol());
     if (cutVfx) cutVfx->Play();
 }
 
-void CutGrassBot::SetRandomTarget() {
+engine::Task<void> CutGrassBot::Patrol() {
+    co_await engine::NextFrame();
+    for (;;) {
+        auto arrived = std::make_shared<bool>(false);
+        if (!SetRandomTarget([arrived] { *arrived = true; })) {
+            // Nothing to patrol: the bot stays home (walking back when it was out) and looks again
+            // later, as the first area's tables may still be built while it works.
+            if (unitAgent_) unitAgent_->SetTarget(originalPosition_, [arrived] { *arrived = true; });
+            co_await engine::WaitUntil([arrived] { return *arrived; });
+            co_await engine::WaitSeconds(kLookAgainSeconds);
+            continue;
+        }
+        co_await engine::WaitUntil([arrived] { return *arrived; });
+    }
+}
+
+bool CutGrassBot::SetRandomTarget(std::function<void()> onArrive) {
     SceneVariables* registry = SceneVariables::Instance();
     AreaProp* area = nullptr;
     if (registry) {
@@ -46,36 +86,29 @@ void CutGrassBot::SetRandomTarget() {
     if (area)
         for (auto* t : area->eatInTables)
             if (t && t->Owner().ActiveInHierarchy()) tables.push_back(t);
-    if (tables.empty()) {
-        // Nothing to patrol: the bot stays home (walking back when it was out) and looks again later,
-        // as the first area's tables may still be built while it works.
-        WalkTo(originalPosition_, [this] {
-            if (patrolling_) lookAgain_ = kLookAgainSeconds;
-        });
-        return;
-    }
+    if (tables.empty() || !unitAgent_) return false;
     EatInSystem::EatInTable* table = tables[ZoneRandom::Current().RangeInt(0, static_cast<int>(tables.size()))];
-    WalkTo(table->cleanerTrans ? table->cleanerTrans->GetTransform().Position() : table->Owner().GetTransform().Position(), [this] {
-        if (patrolling_) SetRandomTarget();
-    });
-}
-
-void CutGrassBot::WalkTo(engine::Vec3 target, std::function<void()> onArrive) {
-    target_ = target;
-    walking_ = true;
-    onArrive_ = std::move(onArrive);
+    const engine::Vec3 stand = table->cleanerTrans ? table->cleanerTrans->GetTransform().Position() : table->Owner().GetTransform().Position();
+    unitAgent_->SetTarget(stand, std::move(onArrive));
+    return true;
 }
 
 void CutGrassBot::DisactiveCutBot(std::function<void()> onHome) {
-    patrolling_ = false;
-    lookAgain_ = 0;
-    WalkTo(originalPosition_, [this, onHome = std::move(onHome)] {
-        Owner().GetTransform().SetRotation(originalRotation_);
-        if (groundHalo) groundHalo->SetActive(true);
-        if (cutCollider) cutCollider->SetActive(false);
-        if (cutVfx) cutVfx->Stop();
+    patrol_.Stop();
+    engine::Ref<CutGrassBot> self(this);
+    auto home = [self, onHome = std::move(onHome)] {
+        CutGrassBot* bot = self.Get();
+        if (!bot) return;
+        if (bot->unitRotate_) bot->unitRotate_->RotateTo(bot->originalRotation_);
+        if (bot->groundHalo) bot->groundHalo->SetActive(true);
+        if (bot->cutCollider) bot->cutCollider->SetActive(false);
+        if (bot->cutVfx) bot->cutVfx->Stop();
         if (onHome) onHome();
-    });
+    };
+    if (unitAgent_)
+        unitAgent_->SetTarget(originalPosition_, std::move(home));
+    else
+        home();
 }
 
 void CutGrassBot::SetWaitingForPlayer(bool holding) {
@@ -87,18 +120,4 @@ void CutGrassBot::SetWaitingForPlayer(bool holding) {
         else
             cutVfx->Stop();
     }
-}
-
-void CutGrassBot::Update() {
-    if (!walking_) {
-        if (lookAgain_ > 0 && (lookAgain_ -= engine::Time::DeltaTime()) <= 0 && patrolling_) SetRandomTarget();
-        return;
-    }
-    engine::Transform& t = Owner().GetTransform();
-    t.SetPosition(engine::Vec3::MoveTowards(t.Position(), target_, kSpeed * engine::Time::DeltaTime()));
-    if (engine::Vec3::Distance(t.Position(), target_) > 0.05f) return;
-    walking_ = false;
-    auto arrive = std::move(onArrive_);
-    onArrive_ = nullptr;
-    if (arrive) arrive();
 }

@@ -5,6 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "game/areaclean/CutGrassBot.h"
+#include "game/framework/Managers.h"
+#include "game/progression/GlobalValueHandle.h"
+#include "game/framework/UIManager.h"
+#include "game/liveops/RvItem_CutGrassBot.h"
+#include "game/ui/RVItemPanel.h"
 #include "game/areaclean/LoopGrassFloor.h"
 #include "game/areaclean/ZoneStats.h"
 #include "game/config/Config.h"
@@ -55,6 +60,7 @@ void InLoopGrassManager::Awake() {
 void InLoopGrassManager::Start() {
     if (Instance() != this) return;
     SetCleanBotStat();
+    if (GlobalValueHandle* stats = GlobalValueHandle::Instance()) stats->onCleanBotStatChanged.Add(this, [this] { SetCleanBotStat(); });
     if (aimArrow) aimArrow->SetActive(false);
     if (cutMachineCollider) cutMachineCollider->SetActive(false);
     // Growth follows the star count across a restart instead of waiting for the next star.
@@ -93,7 +99,10 @@ void InLoopGrassManager::Update() {
     }
 }
 
-void InLoopGrassManager::OnDestroy() { StarSystem::onStarChanged().Remove(this); }
+void InLoopGrassManager::OnDestroy() {
+    StarSystem::onStarChanged().Remove(this);
+    if (GlobalValueHandle* stats = GlobalValueHandle::Instance()) stats->onCleanBotStatChanged.Remove(this);
+}
 
 // [SECTION] the cycle
 
@@ -234,6 +243,7 @@ void InLoopGrassManager::CleanAllActiveGrass(bool isManualCleaned) {
 
 void InLoopGrassManager::SetCleanBotStat() {
     if (CutGrassBot* bot = cutGrassBot.Get()) bot->SetStat();
+    if (const GlobalValueHandle* stats = GlobalValueHandle::Instance()) aiCleanDuringTime = stats->CleanBotActiveTime();
 }
 
 void InLoopGrassManager::ActiveAI(bool isNewTimer) {
@@ -287,10 +297,21 @@ void InLoopGrassManager::DisActiveAI() {
 
 void InLoopGrassManager::CheckToOpenCutGrassPanel() {
     if (isAICutGrass) return;
-    if (grassNeedCut || grassGrowValue > 0.95f) SetGrassNeedCut(true);
-    // The rewarded offer dialog is not part of the game yet; the free choice stands in for it.
-    engine::Log::Info("CutGrassRVPanel: offer shown as the free choice");
-    if (grassNeedCut) ActiveManually();
+    int32_t need = RVItemPanelConfig::RV;
+    if (grassNeedCut || grassGrowValue > 0.95f) {
+        SetGrassNeedCut(true);
+        // Only grass that needs cutting may be mown by hand for free.
+        need |= RVItemPanelConfig::General;
+    }
+    UIManager* ui = Managers::TryUI();
+    RVItemPanel* panel = ui ? ui->OpenUI<RVItemPanel>("CutGrassRVPanel", false) : nullptr;
+    auto* offer = panel ? dynamic_cast<RvItem_CutGrassBot*>(panel->GetPopRvItem(RVItemBase::RVItemType::CutGrassBot)) : nullptr;
+    if (!offer) {
+        engine::Log::Error("InLoopGrassManager: the offer dialog has no mowing-bot offer");
+        return;
+    }
+    offer->RVSource = "CleanBot";
+    panel->InitRVItem(*offer, RVItemPanelConfig(need));
 }
 
 void InLoopGrassManager::Reflect(engine::Fields<InLoopGrassManager>& f) {

@@ -56,4 +56,5 @@ void GlobalValueHandle::ApplySkill(const char* key, int skillName, SkillValue va
         default:
             break;
     }
+    if (skillName == 10019 || skillName == 10020 || skillName == 10021) onCleanBotStatChanged.Invoke();
 }

@@ -4,6 +4,8 @@
 // under their sources' keys. Bases are read from the level current when the handle wakes.
 #include <functional>
 
+
+#include "game/framework/CurrencyAction.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/progression/AttributeModifier.h"
 
@@ -16,6 +18,8 @@ public:
     AttributeModifier<float> cleanBotRange;
     AttributeModifier<float> cleanBotSpeed;
     AttributeModifier<int> cleanBotActiveTime;  // seconds
+    // After a skill changed one of the bot's stats: the floor-grass cycle gives them to its bot.
+    CurrencyAction<> onCleanBotStatChanged;
 
     void Awake() override;
 

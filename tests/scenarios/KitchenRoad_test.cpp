@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "game/areaclean/CutGrassBot.h"
+#include "game/areaclean/InLoopGrassManager.h"
 #include "game/framework/EventCenter.h"
+#include "game/liveops/RVItemBase.h"
+#include "game/progression/GlobalValueHandle.h"
 #include "game/progression/BuildableObject.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -65,4 +69,53 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
     EXPECT_GE(report["customersLeft"].get<int>(), 60);
     EXPECT_EQ(report["zonesCleared"], 2) << "the start area's lawn at the first step, Area1's when its wall came down";
     EXPECT_GE(report["grassCut"].get<int>(), 1) << "the floor grass was mown when it refused seats";
+}
+
+// Past the twenty minutes the floor grass needs cutting a second time: at the mowing bot the player
+// takes its offer by video, and the bot, with the level's stats, patrols Area1's tables along the
+// level's paths while the lawn fades; its working time runs down and it walks home.
+TEST_F(KitchenRoad, TheSecondCycleIsMownByTheBotTakenByVideo) {
+    constexpr double kEnd = 1980;
+    auto runner = Start(kEnd, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
+    std::vector<bool> enabled;
+    std::vector<RVItemBase::RVItemType> videos;
+    int key = 0;
+    EventCenter::AddListener<bool>("OnCutBotAISetEnable", &key, [&enabled](bool on) { enabled.push_back(on); });
+    EventCenter::AddListener<RVItemBase::RVItemType>("Task_OnPlayerGetRvProps", &key,
+                                                     [&videos](RVItemBase::RVItemType kind) { videos.push_back(kind); });
+    ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
+    InLoopGrassManager& grass = *InLoopGrassManager::Instance();
+    CutGrassBot& bot = *grass.cutGrassBot;
+    const GlobalValueHandle& stats = *GlobalValueHandle::Instance();
+    EXPECT_EQ(grass.aiCleanDuringTime, stats.CleanBotActiveTime()) << "the working time is the level's bot stat";
+    EXPECT_FLOAT_EQ(bot.Owner().GetComponent<UnitMove>().MoveSpeed, stats.CleanBotSpeed());
+    EXPECT_FLOAT_EQ(bot.cutCollider->GetTransform().LocalScale().x, stats.CleanBotRange());
+
+    float farthest = 0;
+    int longestTimer = 0;
+    bool fadedWhileOut = false, refusedWhileOut = false, endedAtHome = false;
+    RunUntil(*runner, kEnd, [&] {
+        if (grass.isAICutGrass) {
+            farthest = std::max(farthest, Vec3::Distance(bot.Owner().GetTransform().Position(), bot.OriginalPosition()));
+            longestTimer = std::max(longestTimer, InLoopGrassManager::CutMachineTimerData());
+            fadedWhileOut = fadedWhileOut || grass.grassGrowValue == 0;
+            refusedWhileOut = refusedWhileOut || (fadedWhileOut && grass.grassNeedCut);
+        } else if (!enabled.empty() && !enabled.back()) {
+            endedAtHome = Vec3::Distance(bot.Owner().GetTransform().Position(), bot.OriginalPosition()) < 0.3f &&
+                          bot.groundHalo->ActiveSelf();
+        }
+        return false;
+    });
+    EventCenter::RemoveListener<bool>("OnCutBotAISetEnable", &key);
+    EventCenter::RemoveListener<RVItemBase::RVItemType>("Task_OnPlayerGetRvProps", &key);
+    EXPECT_EQ(enabled, (std::vector<bool>{true, false})) << "one run of the bot, started and ended";
+    EXPECT_NE(std::find(videos.begin(), videos.end(), RVItemBase::RVItemType::CutGrassBot), videos.end())
+        << "taken by video";
+    EXPECT_EQ(longestTimer, stats.CleanBotActiveTime()) << "a new timer of the whole working time";
+    EXPECT_EQ(InLoopGrassManager::CutMachineTimerData(), 0) << "run down";
+    EXPECT_GT(farthest, 5.0f) << "it patrolled Area1's tables";
+    EXPECT_TRUE(fadedWhileOut) << "the lawn faded away while it worked";
+    EXPECT_FALSE(refusedWhileOut) << "and stopped refusing seats";
+    EXPECT_TRUE(endedAtHome) << "it walked home and waits by its halo";
+    EXPECT_FALSE(grass.isAICutGrass);
 }

@@ -148,14 +148,16 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
 // plays it (the counter, the tables, the kitchen and the production machine, the cleaner home in its
 // order), then the rest of the level built and the staff let work.
 void KitchenRoad(Recorder& r) {
-    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, twenty");
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, 33");
     r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the start");
     r.Comment("area's lawn mown, the counter, table 1161 and the counter's cashier, Area1's lawn mown when its wall");
     r.Comment("comes down, tables 1165, 1163 and 1167, the kitchen and the production machine, a dish carried to the");
     r.Comment("order customer, the cleaner home. Then the video table 1169, the take-away table and the upgrades;");
     r.Comment("raw goods go by hand from the machine to the kitchen, the take-away customer gets its order, floor");
-    r.Comment("grass is mown whenever it refuses seats, and the staff serve and wipe. Level-up and take-away dialogs");
-    r.Comment("are claimed by their buttons. No calls.");
+    r.Comment("grass is mown whenever it refuses seats (by hand the first time; the second time the mowing bot's");
+    r.Comment("offer is taken by video and the bot mows), and the staff serve and wipe. Level-up and take-away");
+    r.Comment("dialogs are claimed by their buttons; the bot's offer, made whenever the player passes it, is");
+    r.Comment("closed. No calls.");
     PlayTutorial(r);
     Player& player = *SceneObject::FindObjectOfType<Player>();
     auto carrying = [&player] { return !player.FrontCarrier->IsEmpty() || !player.backCarrier->IsEmpty(); };
@@ -186,11 +188,16 @@ void KitchenRoad(Recorder& r) {
         return true;
     };
     const int tables[] = {1161, 1165, 1163, 1167, 1169};
+    bool botRun = false;
     // Raw goods from the machine to the kitchen, food to the tables; floor grass mown first.
     auto feed = [&] {
-        if (tutorial_player::GrassRefusesSeats()) {
-            r.Comment("the floor grass refuses seats: the hand mower from the bot's home, rows over the floors");
-            tutorial_player::MowFloors(r, true);
+        if (tutorial_player::GrassRefusesSeats() && !InLoopGrassManager::Instance()->isAICutGrass) {
+            // The first offer of the bot is taken by video; the bot mows while the player works on.
+            const bool byVideo = !botRun && !InLoopGrassManager::FirstCutGrassFloor();
+            r.Comment(!byVideo ? "the floor grass refuses seats: the hand mower from the bot's home, rows over the floors"
+                             : "the floor grass refuses seats: at the bot's home its offer's video sets the bot mowing");
+            tutorial_player::MowFloors(r, true, !botRun);
+            botRun = botRun || InLoopGrassManager::Instance()->isAICutGrass;
         }
         if (serveTakeAway()) return;
         tutorial_player::FetchFood(r);
@@ -242,7 +249,7 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[2]);
     const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
     std::filesystem::remove_all(save);
-    const double seconds = road == "kitchen-road" ? 1200 : road == "clear-zones" ? 770 : 1800;
+    const double seconds = road == "kitchen-road" ? 1980 : road == "clear-zones" ? 770 : 1800;
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();

@@ -22,6 +22,7 @@
 #include "game/ui/NewLevelPanel.h"
 #include "game/tutorial/Tutorial.h"
 #include "tests/support/HeadlessLevel.h"
+#include "tests/support/TutorialPlayer.h"
 
 using namespace engine;
 using Project::GamePlay::RoadStats;
@@ -192,8 +193,11 @@ TEST_F(WholeRoad, AnHourOfTheRoadKeepsTheBooksAndTheWorldBounded) {
             bot.Wait(8);
         }
         if (GrassNeedsCutting()) {
-            // The mowing bot's home hands over the hand mower; rows over the start area's floor cut it.
+            // The mowing bot's home hands over the hand mower (after the first cycle by its offer's free
+            // button); rows over the start area's floor cut it.
             bot.WalkTo(13, -6, 0.5f);
+            bot.Wait(3, [] { return InLoopGrassManager::Instance()->isManuallyCutGrass || tutorial_player::CutGrassOffer(); });
+            if (tutorial_player::CutGrassOffer()) bot.Click("generalGet_Btn");
             bot.Wait(3, [] { return InLoopGrassManager::Instance()->isManuallyCutGrass; });
             bool east = true;
             for (float z = -9; z <= 13 && GrassNeedsCutting(); z += 2, east = !east) {

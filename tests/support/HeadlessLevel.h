@@ -20,6 +20,7 @@
 #include "engine/data/Json.h"
 #include "engine/device/Joystick.h"
 #include "engine/ecs/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/simulation/Player.h"
 
@@ -80,6 +81,8 @@ public:
 
     // Called after every frame the bot steps.
     std::function<void()> onStep;
+    // Set while the bot goes to the mowing bot for its offer (tutorial_player::MowFloors).
+    bool answersBotOffer = false;
 
     // False when the point was not reached within `seconds` of game time.
     bool WalkTo(float x, float z, float reach = 0.25f, double seconds = 30) {
@@ -113,6 +116,10 @@ public:
     }
     bool Wait(double seconds) {
         return Wait(seconds, [] { return false; });
+    }
+    // Clicks a shown button by its object's name, as an input script's click does.
+    void Click(const std::string& name) {
+        engine::Application::Current().GetOrAddService<engine::EventSystem>().ClickButtonNamed(name);
     }
 
 private:

@@ -45,6 +45,9 @@ public:
         });
     }
 
+    // Set while a caller goes to the mowing bot for its offer, which then answers it itself.
+    bool answersBotOffer = false;
+
     double Now() const { return runner_.App().GetTime().unscaledTime; }
     double GameTime() const { return runner_.App().GetTime().time; }
     bool Over() const { return over_; }
@@ -172,7 +175,7 @@ inline bool PressInvestorButton(Recorder& r) {
     return false;
 }
 
-// Claims a shown level-up dialog, declines an instant-clear offer and claims the take-away dialog
+// Claims a shown level-up dialog, declines an instant-clear or mowing-bot offer and claims the take-away dialog
 // once its order is complete, as a player would; at most one press a quarter second, so a press
 // lands before the next is made.
 inline void ClaimDialogs(Recorder& r) {
@@ -188,6 +191,9 @@ inline void ClaimDialogs(Recorder& r) {
     // that a second press would start again.
     for (RVItemPanel* panel : SceneObject::FindObjectsOfType<RVItemPanel>()) {
         if (!panel->IsShow() || !panel->btn_close || !panel->btn_close->Owner().ActiveInHierarchy()) continue;
+        // The mowing bot's offer, made whenever the player passes the bot, is declined too, unless the
+        // player went to the bot for it (tutorial_player::MowFloors answers it then).
+        if (panel->Owner().Name() == "CutGrassRVPanel" && r.answersBotOffer) continue;
         r.Click("btn_close");
         last = r.Now() + 1;
         return;

@@ -4,6 +4,7 @@
 // going (checks out at the counter, clears and wipes the tables, mows floor grass that refuses seats).
 // Shared by the scenario tests (a PlayerBot) and the road recorder (which writes what it pressed), so
 // both play one way.
+#include <cmath>
 #include <functional>
 
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,8 @@
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/framework/Managers.h"
+#include "game/framework/UIManager.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/EatInTableBuildLock.h"
 #include "game/simulation/Player.h"
@@ -27,6 +30,7 @@
 #include "game/stations/EatInChair.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialGrassLevel1.h"
+#include "game/ui/RVItemPanel.h"
 
 namespace tutorial_player {
 
@@ -81,12 +85,35 @@ bool MowLawn(Bot& bot, Area area) {
     return true;
 }
 
-// Floor grass that refuses seats: the hand mower from the bot's home, rows over the open floors.
+// The mowing bot's offer (a video sets the bot mowing, the free button hands over the hand mower)
+// while it is shown and its buttons take presses.
+inline RVItemPanel* CutGrassOffer() {
+    UIManager* ui = Managers::TryUI();
+    auto* panel = ui ? dynamic_cast<RVItemPanel*>(ui->TryGetLoaded("CutGrassRVPanel")) : nullptr;
+    if (!panel || !panel->IsShow() || !panel->btn_rv || !panel->btn_rv->Owner().ActiveInHierarchy()) return nullptr;
+    return panel;
+}
+
+// Floor grass that refuses seats: at the bot's home the first cycle hands over the hand mower, later
+// ones offer the bot: `useBot` takes it by video and leaves the bot to fade the grass, otherwise the
+// free button gives the hand mower and rows over the open floors cut it. False when nothing was done
+// (no grass to cut, or the bot is already at it).
 template <class Bot>
-bool MowFloors(Bot& bot, bool area1Open) {
-    if (!GrassRefusesSeats()) return false;
+bool MowFloors(Bot& bot, bool area1Open, bool useBot = false) {
+    InLoopGrassManager* grass = InLoopGrassManager::Instance();
+    if (!GrassRefusesSeats() || grass->isAICutGrass) return false;
+    bot.answersBotOffer = true;
+    // The bot answers a touch, the player's walking into it: one already beside it steps away first.
+    const engine::Vec3 at = engine::SceneObject::FindObjectOfType<Player>()->Position();
+    if (std::hypot(at.x - kMowerX, at.z - kMowerZ) < 2.5f) bot.WalkTo(kMowerX - 3, kMowerZ, 0.4f);
     bot.WalkTo(kMowerX, kMowerZ, 0.5f);
-    bot.Wait(3, [] { return InLoopGrassManager::Instance()->isManuallyCutGrass; });
+    bot.Wait(3, [grass] { return grass->isManuallyCutGrass || CutGrassOffer() != nullptr; });
+    if (CutGrassOffer()) {
+        bot.Click(useBot ? "btn_rv" : "generalGet_Btn");
+        bot.Wait(3, [grass] { return grass->isManuallyCutGrass || grass->isAICutGrass; });
+    }
+    bot.answersBotOffer = false;
+    if (grass->isAICutGrass) return true;
     Sweep(bot, kAreaWest, kAreaEast, kStartNorth, kStartSouth, 2, [] { return !GrassRefusesSeats(); });
     if (area1Open) Sweep(bot, kAreaWest, kAreaEast, kArea1North, kArea1South, 2, [] { return !GrassRefusesSeats(); });
     return true;

@@ -5,6 +5,9 @@
 #include "engine/anim/PaintLayer.h"
 #include "engine/anim/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/simulation/NavLevel.h"
+#include "game/simulation/PathSeeker.h"
 #include "game/areaclean/CutGrassBot.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/InLoopGrassSliderCell.h"
@@ -39,10 +42,21 @@ protected:
         return m;
     }
     // A bot at `home` with its touch box and halo.
+    // The bot walks the level's paths: a 20 × 20 walkable floor round the origin, and its path parts.
     static CutGrassBot& MakeBot(engine::Vec3 home) {
+        engine::SceneObject& ground = engine::SceneObject::Create("Floor");
+        ground.SetTag("Ground");
+        ground.GetTransform().SetPosition({0, -0.5f, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({20, 1, 20});
+        engine::SceneObject::Create("Navigation").AddComponent<NavLevel>();
         engine::SceneObject& o = engine::SceneObject::Create("CutGrassBot");
         o.GetTransform().SetPosition(home);
         o.AddComponent<engine::BoxCollider>().SetTrigger(true);
+        o.AddComponent<engine::Rigidbody>();
+        o.AddComponent<PathSeeker>();
+        o.AddComponent<UnitMove>();
+        o.AddComponent<UnitRotate>();
+        o.AddComponent<UnitAgent>();
         auto& bot = o.AddComponent<CutGrassBot>();
         bot.groundHalo.Reset(&engine::SceneObject::Create("Halo", &o));
         return bot;
