@@ -75,7 +75,7 @@ TEST_F(KitchenRoad, TheLevelMakesItsOwnFoodAndTheStaffWorkForTwentyMinutes) {
 // takes its offer by video, and the bot, with the level's stats, patrols Area1's tables along the
 // level's paths while the lawn fades; its working time runs down and it walks home.
 TEST_F(KitchenRoad, TheSecondCycleIsMownByTheBotTakenByVideo) {
-    constexpr double kEnd = 1980;
+    constexpr double kEnd = 2040;
     auto runner = Start(kEnd, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
     std::vector<bool> enabled;
     std::vector<RVItemBase::RVItemType> videos;

@@ -89,8 +89,9 @@ TEST(KitchenStations, TheFirstLevelsMachineKitchenAndTakeAwayTableProduceOnceBui
 
     ASSERT_TRUE(level.RunUntil(90));
     const Vec3 at = customer->GetTransform().Position();
-    EXPECT_NEAR(at.x, 13, 0.6);
-    EXPECT_NEAR(at.z, -6, 0.6);
+    const Vec3 wait = SceneObject::Find("TakeOutPoints")->FindChild("Wait")->GetTransform().Position();
+    EXPECT_NEAR(at.x, wait.x, 0.6) << "at the level's waiting place";
+    EXPECT_NEAR(at.z, wait.z, 0.6);
     EXPECT_TRUE(customer->canReceiveFood) << "a minute after the level starts the customer orders";
     EXPECT_GE(customer->needCount, 10);
     EXPECT_LE(customer->needCount, 19);

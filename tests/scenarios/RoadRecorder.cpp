@@ -148,7 +148,7 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
 // plays it (the counter, the tables, the kitchen and the production machine, the cleaner home in its
 // order), then the rest of the level built and the staff let work.
 void KitchenRoad(Recorder& r) {
-    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, 33");
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save, 34");
     r.Comment("minutes of the first level. Its grass tutorial is played as the first session plays it: the start");
     r.Comment("area's lawn mown, the counter, table 1161 and the counter's cashier, Area1's lawn mown when its wall");
     r.Comment("comes down, tables 1165, 1163 and 1167, the kitchen and the production machine, a dish carried to the");
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[2]);
     const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
     std::filesystem::remove_all(save);
-    const double seconds = road == "kitchen-road" ? 1980 : road == "clear-zones" ? 770 : 1800;
+    const double seconds = road == "kitchen-road" ? 2040 : road == "clear-zones" ? 770 : 1800;
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();
