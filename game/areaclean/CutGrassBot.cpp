@@ -1,7 +1,5 @@
 #include "game/areaclean/CutGrassBot.h"
 
-#include <memory>
-
 #include "engine/physics/Rigidbody.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/ZoneRandom.h"
@@ -61,18 +59,23 @@ void CutGrassBot::ActiveCutBot() {
 
 engine::Task<void> CutGrassBot::Patrol() {
     co_await engine::NextFrame();
+    // The loop keeps no locals with destructors across its waits: a stopped routine's frame is
+    // destroyed while it waits.
     for (;;) {
-        auto arrived = std::make_shared<bool>(false);
-        if (!SetRandomTarget([arrived] { *arrived = true; })) {
-            // Nothing to patrol: the bot stays home (walking back when it was out) and looks again
-            // later, as the first area's tables may still be built while it works.
-            if (unitAgent_) unitAgent_->SetTarget(originalPosition_, [arrived] { *arrived = true; });
-            co_await engine::WaitUntil([arrived] { return *arrived; });
-            co_await engine::WaitSeconds(kLookAgainSeconds);
-            continue;
-        }
-        co_await engine::WaitUntil([arrived] { return *arrived; });
+        arrived_ = !unitAgent_;
+        const bool toTable = SetRandomTarget(ArrivalCallback());
+        // Nothing to patrol: the bot stays home (walking back when it was out) and looks again later,
+        // as the first area's tables may still be built while it works.
+        if (!toTable && unitAgent_) unitAgent_->SetTarget(originalPosition_, ArrivalCallback());
+        co_await engine::WaitUntil([this] { return arrived_; });
+        if (!toTable) co_await engine::WaitSeconds(kLookAgainSeconds);
     }
+}
+
+std::function<void()> CutGrassBot::ArrivalCallback() {
+    return [self = engine::Ref<CutGrassBot>(this)] {
+        if (self) self->arrived_ = true;
+    };
 }
 
 bool CutGrassBot::SetRandomTarget(std::function<void()> onArrive) {

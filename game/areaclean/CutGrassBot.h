@@ -49,6 +49,8 @@ public:
 
 private:
     engine::Task<void> Patrol();
+    // Marks the patrol's current walk as arrived.
+    std::function<void()> ArrivalCallback();
     // Sends the agent to a random table of the first area; false when it has none.
     bool SetRandomTarget(std::function<void()> onArrive);
 
@@ -56,6 +58,7 @@ private:
     engine::Ref<UnitMove> unitMove_;
     engine::Ref<UnitRotate> unitRotate_;
     engine::RoutineHandle patrol_;
+    bool arrived_ = false;
     engine::Vec3 originalPosition_{};
     engine::Quat originalRotation_ = engine::Quat::Identity();
 };
