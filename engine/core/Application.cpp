@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-Application* current = nullptr;
-
 template <class Fn>
 void Guarded(const char* what, Fn&& fn) {
     try {
@@ -32,21 +30,16 @@ void GuardedHook(Component& c, const char* hook, Fn&& fn) {
 
 }  // namespace
 
-Application::Application() : previous_(current) { current = this; }
+Application::Application() : previous_(current_) { current_ = this; }
 
 Application::~Application() {
     scenes_.UnloadAll();
     ProcessDestroys();
     services_.clear();
-    current = previous_;
+    current_ = previous_;
 }
 
-Application& Application::Current() {
-    if (!current) throw std::logic_error("no Application exists; create one first");
-    return *current;
-}
-
-bool Application::HasCurrent() { return current != nullptr; }
+void Application::ThrowNoCurrent() { throw std::logic_error("no Application exists; create one first"); }
 
 int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     std::shared_ptr<const std::function<void()>> fn;
