@@ -134,10 +134,11 @@ private:
     mutable std::vector<const std::shared_ptr<void>*> serviceCache_;  // by TypeSlot, into services_
     struct Hook {
         int id;
-        FramePhase phase;
         std::shared_ptr<const std::function<void()>> fn;  // shared, so a pass holds it without copying it
     };
-    std::vector<Hook> hooks_;
+    // One list per phase, in the order the hooks were added: a pass walks its own phase's hooks only.
+    static constexpr int kFramePhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
+    std::vector<Hook> hooks_[kFramePhaseCount];
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
     std::vector<std::pair<int, std::function<void()>>> quitListeners_;
     int nextHookId_ = 1;
