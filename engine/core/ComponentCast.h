@@ -41,14 +41,15 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c) return nullptr;
         // A small table by type in front of the map, one entry per hash of the type's address: a
-        // lookup in it is a compare and a load, where the map hashes and chases a node.
+        // lookup in it is a compare and a load, where the map hashes and chases a node. The
+        // multiplicative hash spreads type records that lie a few bytes apart.
         struct Recent {
             const std::type_info* type = nullptr;
             std::ptrdiff_t offset = 0;
         };
-        static Recent recent[8];
+        static Recent recent[16];
         const std::type_info* type = &typeid(*c);
-        Recent& entry = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 7];
+        Recent& entry = recent[(reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 60];
         if (entry.type != type) entry = {type, detail::CastOffset<T>(type, c)};
         if (entry.offset == detail::kNoCastOffset) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + entry.offset);
