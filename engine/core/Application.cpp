@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-Application* current = nullptr;
-
 template <class Fn>
 void Guarded(const char* what, Fn&& fn) {
     try {
@@ -32,32 +30,28 @@ void GuardedHook(Component& c, const char* hook, Fn&& fn) {
 
 }  // namespace
 
-Application::Application() : previous_(current) { current = this; }
+Application::Application() : previous_(current_) { current_ = this; }
 
 Application::~Application() {
     scenes_.UnloadAll();
     ProcessDestroys();
     services_.clear();
-    current = previous_;
+    current_ = previous_;
 }
 
-Application& Application::Current() {
-    if (!current) throw std::logic_error("no Application exists; create one first");
-    return *current;
-}
-
-bool Application::HasCurrent() { return current != nullptr; }
+void Application::ThrowNoCurrent() { throw std::logic_error("no Application exists; create one first"); }
 
 int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     std::shared_ptr<const std::function<void()>> fn;
     if (hook) fn = std::make_shared<const std::function<void()>>(std::move(hook));
-    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    hooks_[static_cast<int>(phase)].push_back({nextHookId_, std::move(fn)});
     return nextHookId_++;
 }
 
 void Application::RemoveFrameHook(int id) {
-    for (auto& h : hooks_)
-        if (h.id == id) h.fn.reset();
+    for (auto& phase : hooks_)
+        for (auto& h : phase)
+            if (h.id == id) h.fn.reset();
 }
 
 int Application::AddPauseListener(std::function<void(bool)> listener) {
@@ -72,11 +66,12 @@ int Application::AddQuitListener(std::function<void()> listener) {
 
 void Application::RunHooks(FramePhase phase) {
     // Hooks added while running wait for the next pass of their phase.
-    size_t n = hooks_.size();
+    std::vector<Hook>& hooks = hooks_[static_cast<int>(phase)];
+    size_t n = hooks.size();
     for (size_t i = 0; i < n; ++i) {
-        if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+        if (!hooks[i].fn) continue;
         // Held while it runs: the hook may remove itself.
-        std::shared_ptr<const std::function<void()>> fn = hooks_[i].fn;
+        std::shared_ptr<const std::function<void()>> fn = hooks[i].fn;
         Guarded("frame hook", *fn);
     }
 }
@@ -184,7 +179,7 @@ void Application::Tick(float realDelta) {
         liveHoles_ = 0;
     }
     CompactLoopLists();
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    for (auto& phase : hooks_) std::erase_if(phase, [](const Hook& h) { return !h.fn; });
     time_.EndFrame();
 }
 

@@ -36,9 +36,13 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The application most recently created and not yet destroyed.
-    static Application& Current();
-    static bool HasCurrent();
+    // The application most recently created and not yet destroyed. Inline: the frame path asks for it
+    // dozens of times a frame, through every service and single-instance lookup.
+    static Application& Current() {
+        if (!current_) ThrowNoCurrent();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     Time& GetTime() { return time_; }
     SceneManager& Scenes() { return scenes_; }
@@ -69,11 +73,7 @@ public:
         // few services many times a frame, and hashing a type means hashing its name.
         const std::size_t slot = TypeSlot<T>();
         if (slot < serviceCache_.size() && serviceCache_[slot]) return static_cast<T*>(serviceCache_[slot]->get());
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) return nullptr;
-        if (slot >= serviceCache_.size()) serviceCache_.resize(slot + 1, nullptr);
-        serviceCache_[slot] = &it->second;  // map nodes stay put; services are never removed
-        return static_cast<T*>(it->second.get());
+        return FindService<T>();
     }
     template <class T>
     T& GetService() const {
@@ -83,10 +83,7 @@ public:
     template <class T>
     T& GetOrAddService() {
         if (T* s = TryGetService<T>()) return *s;
-        auto s = std::make_shared<T>();
-        T& ref = *s;
-        SetService<T>(std::move(s));
-        return ref;
+        return AddDefaultService<T>();
     }
 
     // While suspended (a scene or template being built), objects get no lifecycle hooks.
@@ -103,6 +100,24 @@ public:
     void ProcessDestroys();
 
 private:
+    [[noreturn]] static void ThrowNoCurrent();
+    // The slow paths of the service lookups, kept out of line so that the cached path inlines.
+    template <class T>
+    [[gnu::noinline]] T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end()) return nullptr;
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= serviceCache_.size()) serviceCache_.resize(slot + 1, nullptr);
+        serviceCache_[slot] = &it->second;  // map nodes stay put; services are never removed
+        return static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    [[gnu::noinline]] T& AddDefaultService() {
+        auto s = std::make_shared<T>();
+        T& ref = *s;
+        SetService<T>(std::move(s));
+        return ref;
+    }
     void RunHooks(FramePhase phase);
     void RunPendingStarts();
     template <class Fn>
@@ -119,10 +134,11 @@ private:
     mutable std::vector<const std::shared_ptr<void>*> serviceCache_;  // by TypeSlot, into services_
     struct Hook {
         int id;
-        FramePhase phase;
         std::shared_ptr<const std::function<void()>> fn;  // shared, so a pass holds it without copying it
     };
-    std::vector<Hook> hooks_;
+    // One list per phase, in the order the hooks were added: a pass walks its own phase's hooks only.
+    static constexpr int kFramePhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
+    std::vector<Hook> hooks_[kFramePhaseCount];
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
     std::vector<std::pair<int, std::function<void()>>> quitListeners_;
     int nextHookId_ = 1;
@@ -139,6 +155,7 @@ private:
     bool quitRequested_ = false;
     bool quitDone_ = false;
     Application* previous_ = nullptr;
+    static inline Application* current_ = nullptr;
 };
 
 }  // namespace engine

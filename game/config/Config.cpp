@@ -39,8 +39,10 @@ std::string SceneVariablesPath(int level) {
     return std::string(Config::ConfigPath) + Config::SceneVariablesConfigPath + "SceneVariablesConfig_" + std::to_string(level);
 }
 
+// The path stays a literal until a load needs it: the sundry table is asked for every frame, and
+// each of its paths is too long for a string's inline buffer.
 template <class T>
-T& Lazy(std::shared_ptr<T>& slot, const std::string& path) {
+T& Lazy(std::shared_ptr<T>& slot, const char* path) {
     if (!slot) {
         slot = ConfigAssets::TryLoad<T>(path);
         if (!slot) throw engine::MissingResourceError(path);

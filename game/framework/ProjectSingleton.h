@@ -12,18 +12,10 @@ class Singleton : public engine::Component {
 public:
     static T& Instance() {
         auto& slot = SingletonRegistry::Current().Slot<T>();
-        // An instance marked for destruction is gone at the end of the frame; a live one replaces it.
-        if (!slot || slot.Get()->IsDestroying()) {
-            T* found = nullptr;
-            for (T* candidate : engine::SceneObject::FindObjectsOfType<T>())
-                if (!candidate->IsDestroying()) {
-                    found = candidate;
-                    break;
-                }
-            if (!found) found = &engine::SceneObject::Create(engine::ecs::ComponentTypeName<T>()).template AddComponent<T>();
-            slot.Reset(found);
-        }
-        return *static_cast<T*>(slot.Get());
+        // The slot is read once; finding or making an instance is out of line, so this inlines.
+        engine::Component* instance = slot.Get();
+        if (!instance || instance->IsDestroying()) instance = Replace(slot);
+        return *static_cast<T*>(instance);
     }
     static T* TryInstance() {
         if (!engine::Application::HasCurrent()) return nullptr;
@@ -33,6 +25,20 @@ public:
     void OnDestroy() override {
         auto& slot = SingletonRegistry::Current().Slot<T>();
         if (slot.Get() == this) slot.Reset();
+    }
+
+private:
+    // An instance marked for destruction is gone at the end of the frame; a live one replaces it.
+    [[gnu::noinline]] static T* Replace(engine::Ref<engine::Component>& slot) {
+        T* found = nullptr;
+        for (T* candidate : engine::SceneObject::FindObjectsOfType<T>())
+            if (!candidate->IsDestroying()) {
+                found = candidate;
+                break;
+            }
+        if (!found) found = &engine::SceneObject::Create(engine::ecs::ComponentTypeName<T>()).template AddComponent<T>();
+        slot.Reset(found);
+        return found;
     }
 };
 

@@ -31,8 +31,15 @@ private:
     template <class T, class V>
     static V& Cached(std::vector<V*>& cache, std::unordered_map<std::type_index, V>& map) {
         const std::size_t slot = engine::TypeSlot<T>();
+        if (slot < cache.size() && cache[slot]) return *cache[slot];
+        return Find<T>(cache, map);
+    }
+    // The first lookup of a type, out of line so that the cached path inlines.
+    template <class T, class V>
+    [[gnu::noinline]] static V& Find(std::vector<V*>& cache, std::unordered_map<std::type_index, V>& map) {
+        const std::size_t slot = engine::TypeSlot<T>();
         if (slot >= cache.size()) cache.resize(slot + 1, nullptr);
-        if (!cache[slot]) cache[slot] = &map[std::type_index(typeid(T))];
+        cache[slot] = &map[std::type_index(typeid(T))];
         return *cache[slot];
     }
 

@@ -139,6 +139,34 @@ TEST(Lifecycle, FrameOrderOfHooks) {
                              "o.LateUpdate", "end"}));
 }
 
+TEST(Lifecycle, FrameHooksAddedOrRemovedDuringAFrame) {
+    Application app;
+    HookLog log;
+    int selfId = 0, removedId = 0;
+    bool firstUpdate = true;
+    app.AddFrameHook(FramePhase::Update, [&] {
+        log.push_back("update");
+        if (!firstUpdate) return;
+        firstUpdate = false;
+        // Added to its own phase while that pass runs: waits for the next frame. Added to a later
+        // phase: runs in this frame's pass of it.
+        app.AddFrameHook(FramePhase::Update, [&] { log.push_back("update added"); });
+        app.AddFrameHook(FramePhase::EndOfFrame, [&] { log.push_back("end added"); });
+        app.RemoveFrameHook(removedId);
+    });
+    selfId = app.AddFrameHook(FramePhase::LateUpdate, [&] {
+        log.push_back("late once");
+        app.RemoveFrameHook(selfId);
+    });
+    removedId = app.AddFrameHook(FramePhase::EndOfFrame, [&] { log.push_back("removed"); });
+    app.AddFrameHook(FramePhase::EndOfFrame, [&] { log.push_back("end"); });
+    app.Tick(0.02f);
+    EXPECT_EQ(log, (HookLog{"update", "late once", "end", "end added"}));
+    log.clear();
+    app.Tick(0.02f);
+    EXPECT_EQ(log, (HookLog{"update", "update added", "end", "end added"}));
+}
+
 TEST(Lifecycle, ActiveOnlyLookups) {
     Application app;
     SceneObject& a = SceneObject::Create("Same");
