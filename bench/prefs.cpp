@@ -1,0 +1,75 @@
+// The preference store's frame commit: what a frame that changed a key or two costs on the game's
+// thread. The whole road commits about twice a second (the play-time counters every second, the cash
+// and the build spots between them), so the commit is a share of every steady frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace {
+
+std::filesystem::path Folder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / ("restaurant-bench-prefs-" + std::to_string(::getpid()) + name);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// A store shaped like the game's: a few dozen keys, one of them a JSON record.
+void Fill(engine::SqlitePreferenceStore& store) {
+    for (int i = 0; i < 40; ++i) store.SetInt("Key" + std::to_string(i), i);
+    store.SetString("NULLGameDataKey", std::string(600, 'x'));
+    store.Save();
+}
+
+void BM_CommitOneChangedKey(benchmark::State& state) {
+    const auto dir = Folder("one");
+    {
+        engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
+        Fill(store);
+        int n = 0;
+        for (auto _ : state) {
+            store.SetInt("AppOpenTimeSecond", ++n);
+            store.CommitFrame();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CommitOneChangedKey);
+
+void BM_CommitThreeChangedKeys(benchmark::State& state) {
+    const auto dir = Folder("three");
+    {
+        engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
+        Fill(store);
+        int n = 0;
+        for (auto _ : state) {
+            ++n;
+            store.SetInt("AppOpenTimeSecond", n);
+            store.SetInt("AppOpenTimeSecondScaled", n);
+            store.SetString("CASH_KEY", std::to_string(n * 3));
+            store.CommitFrame();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CommitThreeChangedKeys);
+
+// A frame with nothing to write: the check alone.
+void BM_CommitUnchangedFrame(benchmark::State& state) {
+    const auto dir = Folder("none");
+    {
+        engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
+        Fill(store);
+        for (auto _ : state) store.CommitFrame();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CommitUnchangedFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
