@@ -240,7 +240,9 @@ void Runner::Boot() {
     // Images and fonts come from the bottom data folder; overlays change data, not pictures.
     if (frontend_) frontend_->Attach(app, Resources::Current().Layers().back() / "Resources");
 
-    auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile());
+    // The disk's cost of a frame's commit stays off the game's thread.
+    auto store = std::make_shared<SqlitePreferenceStore>(folder.PreferencesFile(),
+                                                         SqlitePreferenceStore::Options{.writeOnOwnThread = true});
     // Playing on from an empty store would show a new game in place of the player's save.
     if (store->LastError().status == PreferenceStatus::Unreadable) throw BootStepError("OpenSave", store->LastError().message);
     std::shared_ptr<PreferenceStore> prefs = store;

@@ -121,6 +121,14 @@ std::filesystem::path FreeName(const std::filesystem::path& path, const std::str
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options options)
     : path_(std::move(path)), options_(options) {
+    Open();
+    if (options_.writeOnOwnThread && db_)
+        writer_ = std::make_unique<internal::PreferenceWriter>(
+            [this](const internal::PreferenceBatch& batch, std::string& why) { return WriteBatch(batch, why); },
+            [this] { Checkpoint(); });
+}
+
+void SqlitePreferenceStore::Open() {
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
     if (ec) {
@@ -218,7 +226,13 @@ bool SqlitePreferenceStore::OpenWithoutJournal(const std::string& why) {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    WritePending();
+    if (writer_) {
+        writer_->HandAndWait(pending_);
+        TakeWriterFailure();
+        writer_.reset();
+    } else {
+        WritePending();
+    }
     Close();
 }
 
@@ -253,35 +267,63 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 
 bool SqlitePreferenceStore::DeleteKeyIfPresent(std::string_view key) {
     if (!cache_.Erase(key)) return false;
-    auto it = pending_.find(key);
-    if (it != pending_.end())
+    auto it = pending_.changes.find(key);
+    if (it != pending_.changes.end())
         it->second.reset();
     else
-        pending_.emplace(std::string(key), std::nullopt);
+        pending_.changes.emplace(std::string(key), std::nullopt);
     return true;
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     if (!cache_.Clear()) return;
-    pending_.clear();
-    clearPending_ = true;
+    pending_.changes.clear();
+    pending_.clear = true;
+}
+
+bool SqlitePreferenceStore::HasPendingChanges() const {
+    return !pending_.Empty() || (writer_ && writer_->Unwritten());
 }
 
 void SqlitePreferenceStore::Save() {
-    if (!WritePending() || !db_ || !wal_) return;
-    // A passive checkpoint syncs the journal into the main file, so a save survives a power cut too.
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (writer_) {
+        writer_->HandAndWait(pending_);
+        TakeWriterFailure();
+        return;
+    }
+    if (WritePending()) Checkpoint();
 }
 
-void SqlitePreferenceStore::CommitFrame() { WritePending(); }
+void SqlitePreferenceStore::CommitFrame() {
+    if (!writer_) {
+        WritePending();
+        return;
+    }
+    TakeWriterFailure();
+    // After a failure the held changes are retried every frame, as a failed commit on this thread is.
+    if (retrying_) retrying_ = writer_->Unwritten();
+    if (!pending_.Empty() || retrying_) writer_->Hand(pending_);
+}
+
+void SqlitePreferenceStore::Checkpoint() {
+    // A passive checkpoint syncs the journal into the main file, so a save survives a power cut too.
+    if (db_ && wal_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqlitePreferenceStore::TakeWriterFailure() {
+    if (auto why = writer_->TakeFailure()) {
+        ReportWriteFailure(*why);
+        retrying_ = true;
+    }
+}
 
 void SqlitePreferenceStore::Set(std::string_view key, internal::PreferenceValue value) {
     if (!cache_.Set(key, value)) return;
-    auto it = pending_.find(key);
-    if (it != pending_.end())
+    auto it = pending_.changes.find(key);
+    if (it != pending_.changes.end())
         it->second = std::move(value);
     else
-        pending_.emplace(std::string(key), std::move(value));
+        pending_.changes.emplace(std::string(key), std::move(value));
 }
 
 int SqlitePreferenceStore::TryOpen(std::string& why, bool readOnly) {
@@ -442,19 +484,27 @@ std::optional<std::filesystem::path> SqlitePreferenceStore::MoveAside(std::strin
 }
 
 bool SqlitePreferenceStore::WritePending() {
-    if (!HasPendingChanges()) return true;
+    if (pending_.Empty()) return true;
     if (!db_) {
-        pending_.clear();
-        clearPending_ = false;
+        pending_ = {};
         return true;
     }
+    std::string why;
+    if (!WriteBatch(pending_, why)) {
+        ReportWriteFailure(why);
+        return false;
+    }
+    pending_ = {};
+    return true;
+}
 
+bool SqlitePreferenceStore::WriteBatch(const internal::PreferenceBatch& batch, std::string& why) {
     // The transaction's own statements are prepared once: parsing them cost a third of a commit.
     bool ok = begin_ ? Step(begin_) : Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     const int stamp = commitStamp_ == std::numeric_limits<int>::max() ? 1 : commitStamp_ + 1;
     if (ok) ok = Exec(db_, ("PRAGMA user_version=" + std::to_string(stamp)).c_str()) == SQLITE_OK;
-    if (ok && clearPending_) ok = Step(deleteAll_);
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+    if (ok && batch.clear) ok = Step(deleteAll_);
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
         const auto& [key, value] = *it;
         if (!value) {
             ok = BindText(delete_, 1, key) == SQLITE_OK && Step(delete_);
@@ -476,18 +526,19 @@ bool SqlitePreferenceStore::WritePending() {
     if (ok) ok = commit_ ? Step(commit_) : Exec(db_, "COMMIT") == SQLITE_OK;
 
     if (!ok) {
-        const std::string why = sqlite3_errmsg(db_);
+        why = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-        // Logged once per run of failures so a full disk does not flood the log every frame.
-        if (lastError_.status != PreferenceStatus::WriteFailed)
-            Fail(PreferenceStatus::WriteFailed, "Preference store: cannot write '" + path_.string() + "': " + why +
-                                                    "; the changes are kept and retried");
         return false;
     }
-    pending_.clear();
-    clearPending_ = false;
     commitStamp_ = stamp;
     return true;
+}
+
+void SqlitePreferenceStore::ReportWriteFailure(const std::string& why) {
+    // Logged once per run of failures so a full disk does not flood the log every frame.
+    if (lastError_.status != PreferenceStatus::WriteFailed)
+        Fail(PreferenceStatus::WriteFailed,
+             "Preference store: cannot write '" + path_.string() + "': " + why + "; the changes are kept and retried");
 }
 
 bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {

@@ -2,9 +2,10 @@
 // The game's preference store: one SQLite file in the save folder.
 //
 // Reads come from a cache loaded at open. Writes change the cache and are recorded as pending;
-// CommitFrame() writes the frame's pending changes in one transaction (none when nothing changed) and
-// Save() does the same at once and also checkpoints the journal. A process killed at any moment leaves
-// the file holding exactly the last committed frame. A corrupt file is logged, renamed with a
+// CommitFrame() writes the frame's pending changes in one transaction (none when nothing changed), on
+// the caller's thread or, when asked, on a writer thread of the store's own; Save() does the same and
+// waits for it, and also checkpoints the journal. A process killed at any moment leaves the file
+// holding exactly the last frame written, never part of one. A corrupt file is logged, renamed with a
 // ".corrupt" suffix so nothing is lost, and the store starts empty. A journal that SQLite rejects
 // while the file alone is sound is renamed with a ".stale" suffix instead. A file the process may
 // read but not write is loaded read-only; one it may not read at all is left untouched. Neither is
@@ -12,11 +13,13 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/internal/PreferenceCache.h"
+#include "engine/prefs/internal/PreferenceWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +31,10 @@ public:
     struct Options {
         // How long a commit waits for another process holding the file before it counts as failed.
         std::chrono::milliseconds busyTimeout{1000};
+        // Frame commits are written by a thread of the store's own and CommitFrame() returns at once;
+        // Save() and closing wait until every change handed over is written. A failure is reported by
+        // the first CommitFrame() or Save() after it.
+        bool writeOnOwnThread = false;
     };
 
     // Creates missing folders on the way to path.
@@ -62,13 +69,15 @@ public:
     bool IsPersistent() const { return db_ != nullptr; }
     // True when the save was loaded read-only: changes live in memory and are never written.
     bool IsReadOnly() const { return readOnly_; }
-    bool HasPendingChanges() const { return clearPending_ || !pending_.empty(); }
+    // True while a change is not yet in the file.
+    bool HasPendingChanges() const;
     // Where the unreadable file found at open was moved; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return movedAsidePath_; }
     // Where a journal of another database found at open was moved; empty when none was.
     const std::filesystem::path& MovedAsideJournalPath() const { return movedAsideJournalPath_; }
 
 private:
+    void Open();
     void Set(std::string_view key, internal::PreferenceValue value);
     // Returns the SQLite result code of the first failing step, with its text in why.
     int TryOpen(std::string& why, bool readOnly = false);
@@ -80,6 +89,11 @@ private:
     void Close(bool abandon = false);
     std::optional<std::filesystem::path> MoveAside(std::string& why);
     bool WritePending();
+    // One transaction; runs on the writer's thread when there is one. Logs nothing.
+    bool WriteBatch(const internal::PreferenceBatch& batch, std::string& why);
+    void ReportWriteFailure(const std::string& why);
+    void TakeWriterFailure();
+    void Checkpoint();
     bool Step(sqlite3_stmt* statement);
     void Fail(PreferenceStatus status, std::string message);
 
@@ -98,11 +112,11 @@ private:
     bool wal_ = false;
 
     internal::PreferenceCache cache_;
-    // A key mapped to nullopt is deleted at the next commit.
-    std::map<std::string, std::optional<internal::PreferenceValue>, std::less<>> pending_;
-    // Set by DeleteAll(); the table is emptied before pending_ is written.
-    bool clearPending_ = false;
+    // The changes since the last commit; DeleteAll() sets its clear flag.
+    internal::PreferenceBatch pending_;
     PreferenceError lastError_;
+    bool retrying_ = false;  // a write on the writer's thread failed; its changes are retried every frame
+    std::unique_ptr<internal::PreferenceWriter> writer_;
 };
 
 }  // namespace engine

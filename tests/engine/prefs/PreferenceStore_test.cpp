@@ -21,9 +21,13 @@ struct MemoryBackend {
     std::unique_ptr<PreferenceStore> Reopen(std::unique_ptr<PreferenceStore> store) { return store; }
 };
 
-struct SqliteBackend {
+template <bool OwnThread>
+struct SqliteBackendOf {
     test::TempFolder folder;
-    std::unique_ptr<PreferenceStore> Open() { return std::make_unique<SqlitePreferenceStore>(folder / "p.sqlite"); }
+    std::unique_ptr<PreferenceStore> Open() {
+        return std::make_unique<SqlitePreferenceStore>(folder / "p.sqlite",
+                                                       SqlitePreferenceStore::Options{.writeOnOwnThread = OwnThread});
+    }
     // A fresh store reads only what reached the file.
     std::unique_ptr<PreferenceStore> Reopen(std::unique_ptr<PreferenceStore> store) {
         store->CommitFrame();
@@ -41,7 +45,10 @@ protected:
     std::unique_ptr<PreferenceStore> store = backend.Open();
 };
 
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+using SqliteBackend = SqliteBackendOf<false>;
+// The game's store: frame commits written by the store's own thread.
+using SqliteWriterThreadBackend = SqliteBackendOf<true>;
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend, SqliteWriterThreadBackend>;
 TYPED_TEST_SUITE(PreferenceStoreTest, Backends);
 
 using Value = std::variant<std::int32_t, float, std::string>;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/log/Sinks.h"
@@ -138,6 +140,84 @@ TEST_F(SqlitePreferenceStoreTest, FailedCommitKeepsItsChangesAndRetries) {
     auto reopened = Open();
     EXPECT_EQ(reopened->GetInt("a"), 2);
     EXPECT_EQ(reopened->GetInt("b"), 2);
+}
+
+// [SECTION] the writer thread
+
+SqlitePreferenceStore::Options OnOwnThread(std::chrono::milliseconds busyTimeout = std::chrono::milliseconds(1000)) {
+    return {.busyTimeout = busyTimeout, .writeOnOwnThread = true};
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheWriterThreadWritesFramesInOrderAndSaveWaitsForThem) {
+    auto store = std::make_unique<SqlitePreferenceStore>(path, OnOwnThread());
+    for (int frame = 1; frame <= 60; ++frame) {
+        store->SetInt("count", frame);
+        if (frame == 20) store->SetString("gone", "soon");
+        if (frame == 21) store->DeleteKey("gone");
+        if (frame == 40) store->DeleteAll();
+        if (frame >= 40) store->SetInt("after", frame);
+        store->CommitFrame();
+    }
+    store->Save();
+    EXPECT_FALSE(store->HasPendingChanges());
+    RawConnection reader(path);
+    EXPECT_EQ(reader.QueryInt("SELECT value FROM preferences WHERE key = 'count'"), 60);
+    EXPECT_EQ(reader.QueryInt("SELECT value FROM preferences WHERE key = 'after'"), 60);
+    EXPECT_EQ(reader.QueryInt("SELECT count(*) FROM preferences"), 2);
+
+    store->SetInt("last", 1);
+    store->CommitFrame();
+    store.reset();  // closing waits for what was handed over
+    EXPECT_EQ(Open()->GetInt("last"), 1);
+    EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheWriterThreadReportsAFailureOnceAndRetriesUntilItLands) {
+    auto store = std::make_unique<SqlitePreferenceStore>(path, OnOwnThread(std::chrono::milliseconds(5)));
+    store->SetInt("a", 1);
+    store->Save();
+
+    RawConnection other(path);
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    store->SetInt("a", 2);
+    store->SetInt("b", 2);
+    store->Save();  // waits for the failed write, so the failure is known here
+    EXPECT_EQ(store->LastError().status, PreferenceStatus::WriteFailed);
+    EXPECT_TRUE(store->HasPendingChanges());
+    for (int frame = 0; frame < 5; ++frame) store->CommitFrame();
+    store->Save();
+    EXPECT_EQ(log->Count(LogLevel::Error), 1u) << "one line per run of failures, not one per frame";
+
+    ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+    // No new change: the held ones go out with the frames that follow.
+    for (int frame = 0; frame < 2000 && store->HasPendingChanges(); ++frame) {
+        store->CommitFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_EQ(RawConnection(path).QueryInt("SELECT value FROM preferences WHERE key = 'b'"), 2);
+}
+
+TEST(PreferenceBatch, ALaterBatchOverridesAndALaterClearDropsWhatCameBefore) {
+    using internal::PreferenceBatch;
+    struct Case {
+        const char* name;
+        PreferenceBatch older, newer;
+        bool clear;
+        std::map<std::string, std::optional<internal::PreferenceValue>, std::less<>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"set over set", {false, {{"a", 1}, {"b", 1}}}, {false, {{"a", 2}}}, false, {{"a", 2}, {"b", 1}}},
+        {"delete over set", {false, {{"a", 1}}}, {false, {{"a", std::nullopt}}}, false, {{"a", std::nullopt}}},
+        {"set over delete", {false, {{"a", std::nullopt}}}, {false, {{"a", 3}}}, false, {{"a", 3}}},
+        {"clear drops the older", {false, {{"a", 1}}}, {true, {{"b", 2}}}, true, {{"b", 2}}},
+        {"an older clear stays", {true, {{"a", 1}}}, {false, {{"b", 2}}}, true, {{"a", 1}, {"b", 2}}},
+    };
+    for (Case c : cases) {
+        c.older.MergeNewer(std::move(c.newer));
+        EXPECT_EQ(c.older.clear, c.clear) << c.name;
+        EXPECT_EQ(c.older.changes, c.expected) << c.name;
+    }
 }
 
 struct CorruptionCase {

@@ -1,0 +1,90 @@
+#include "engine/prefs/internal/PreferenceWriter.h"
+
+#include <utility>
+
+namespace engine::internal {
+
+void PreferenceBatch::MergeNewer(PreferenceBatch&& newer) {
+    if (newer.clear || Empty()) {
+        *this = std::move(newer);
+        return;
+    }
+    for (auto& [key, value] : newer.changes) changes.insert_or_assign(key, std::move(value));
+    newer.changes.clear();
+}
+
+PreferenceWriter::PreferenceWriter(WriteFn write, CheckpointFn checkpoint)
+    : write_(std::move(write)), checkpoint_(std::move(checkpoint)), thread_([this] { Run(); }) {}
+
+PreferenceWriter::~PreferenceWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void PreferenceWriter::Hand(PreferenceBatch& batch) {
+    {
+        std::lock_guard lock(mutex_);
+        queued_.MergeNewer(std::move(batch));
+        work_ = true;
+    }
+    batch = {};
+    wake_.notify_one();
+}
+
+void PreferenceWriter::HandAndWait(PreferenceBatch& batch) {
+    std::unique_lock lock(mutex_);
+    queued_.MergeNewer(std::move(batch));
+    batch = {};
+    work_ = true;
+    checkpointAsked_ = true;
+    wake_.notify_one();
+    done_.wait(lock, [this] { return !work_ && !writing_; });
+}
+
+bool PreferenceWriter::Unwritten() const {
+    std::lock_guard lock(mutex_);
+    return work_ || writing_ || !queued_.Empty() || !held_.Empty();
+}
+
+std::optional<std::string> PreferenceWriter::TakeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failure_, std::nullopt);
+}
+
+void PreferenceWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return work_ || stop_; });
+        // Stopping still writes what was handed over, once; a failure then stays unwritten, as a
+        // failed commit of the last frame does.
+        const bool last = stop_;
+        held_.MergeNewer(std::move(queued_));
+        queued_ = {};
+        const bool checkpoint = std::exchange(checkpointAsked_, false);
+        work_ = false;
+        writing_ = true;
+        PreferenceBatch batch = std::move(held_);
+        held_ = {};
+        lock.unlock();
+
+        std::string why;
+        const bool ok = batch.Empty() || write_(batch, why);
+        if (ok && checkpoint) checkpoint_();
+
+        lock.lock();
+        writing_ = false;
+        if (!ok) {
+            // Anything handed over meanwhile is newer and stays queued behind the failed batch.
+            held_ = std::move(batch);
+            failure_ = std::move(why);
+        }
+        done_.notify_all();
+        if (last) return;
+    }
+}
+
+}  // namespace engine::internal
