@@ -1,4 +1,4 @@
-// The preference store's frame commit: what a frame that changed a key or two costs on the game's
+// The preference store's frame commit: what a frame that changed a key or two costs on the calling
 // thread. The whole road commits about twice a second (the play-time counters every second, the cash
 // and the build spots between them), so the commit is a share of every steady frame.
 #include <benchmark/benchmark.h>
@@ -25,10 +25,13 @@ void Fill(engine::SqlitePreferenceStore& store) {
     store.Save();
 }
 
+// Argument 1: the game's store, whose writer thread does the writing; the game's thread only hands over
+// (the CPU column is the benchmark thread's own time).
 void BM_CommitOneChangedKey(benchmark::State& state) {
     const auto dir = Folder("one");
     {
-        engine::SqlitePreferenceStore store(dir / "prefs.sqlite");
+        engine::SqlitePreferenceStore store(dir / "prefs.sqlite",
+                                            engine::SqlitePreferenceStore::Options{.writeOnOwnThread = state.range(0) == 1});
         Fill(store);
         int n = 0;
         for (auto _ : state) {
@@ -38,7 +41,7 @@ void BM_CommitOneChangedKey(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_CommitOneChangedKey);
+BENCHMARK(BM_CommitOneChangedKey)->Arg(0)->Arg(1);
 
 void BM_CommitThreeChangedKeys(benchmark::State& state) {
     const auto dir = Folder("three");
