@@ -302,9 +302,14 @@ bool Runner::Step() {
     }
     if (const auto* boot = app.TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) return false;
     if (app.QuitRequested() || time.time >= seconds - 1e-9 || time.unscaledTime >= realLimit) return false;
+    if (!frontend_) {
+        app.Tick(options_.frameTime);
+        return true;
+    }
+    // The frame's wall time is for the window's overlay alone.
     auto start = std::chrono::steady_clock::now();
     app.Tick(options_.frameTime);
-    if (frontend_) DrawFrame(false);
+    DrawFrame(false);
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
