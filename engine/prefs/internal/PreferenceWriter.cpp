@@ -26,13 +26,12 @@ PreferenceWriter::~PreferenceWriter() {
 }
 
 void PreferenceWriter::Hand(PreferenceBatch& batch) {
-    {
-        std::lock_guard lock(mutex_);
-        queued_.MergeNewer(std::move(batch));
-        work_ = true;
-    }
+    // No wake-up: waking a sleeping thread costs the caller a system call of some microseconds, more
+    // than the rest of the hand-over; the thread looks every kLookInterval instead.
+    std::lock_guard lock(mutex_);
+    queued_.MergeNewer(std::move(batch));
     batch = {};
-    wake_.notify_one();
+    work_ = true;
 }
 
 void PreferenceWriter::HandAndWait(PreferenceBatch& batch) {
@@ -58,7 +57,8 @@ std::optional<std::string> PreferenceWriter::TakeFailure() {
 void PreferenceWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return work_ || stop_; });
+        wake_.wait_for(lock, kLookInterval, [this] { return work_ || stop_; });
+        if (!work_ && !stop_) continue;
         // Stopping still writes what was handed over, once; a failure then stays unwritten, as a
         // failed commit of the last frame does.
         const bool last = stop_;

@@ -5,6 +5,7 @@
 // still holds whole frames only. A batch that fails is kept, merged with whatever comes after it, and
 // retried with the next hand-over; its failure text waits for the owner's thread to take it, so the
 // log is written from the game's thread alone.
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -29,6 +30,9 @@ struct PreferenceBatch {
 
 class PreferenceWriter {
 public:
+    // How long a hand-over waits at most before the thread takes it.
+    static constexpr std::chrono::milliseconds kLookInterval{10};
+
     // Runs on the writer's thread. True when the batch is in the file; otherwise why says what failed.
     // A checkpoint is asked for only after a successful write.
     using WriteFn = std::function<bool(const PreferenceBatch& batch, std::string& why)>;
@@ -40,7 +44,8 @@ public:
     PreferenceWriter(const PreferenceWriter&) = delete;
     PreferenceWriter& operator=(const PreferenceWriter&) = delete;
 
-    // Takes the batch (left empty) and returns at once. An empty batch still retries a held one.
+    // Takes the batch (left empty) and returns at once; the thread takes it within kLookInterval. An
+    // empty batch still retries a held one.
     void Hand(PreferenceBatch& batch);
     // Hands the batch over, asks for a checkpoint after it, and waits until both are done.
     void HandAndWait(PreferenceBatch& batch);
