@@ -100,7 +100,7 @@ struct PhysicsWorld::Scratch {
         Bounds bounds;
         Vec3 lo, hi;  // bounds.Min() and Max(), as Bounds::Intersects works them out
         const Transform* transform = nullptr;  // the collider's, kept to skip the call that finds it
-        uint64_t worldVersion = 0;
+        uint64_t worldVersion = 0;  // 0 until built: a transform's version is 1 from its first read
         uint64_t build = 0;  // which build this is (counted over the world), 0 before the first
         uint32_t edits = 0;
         void Rebuild(const Collider& c, uint64_t version, uint32_t edits, uint64_t& builds);
@@ -128,6 +128,12 @@ struct PhysicsWorld::Scratch {
         uint32_t slot;
         uint32_t tag;   // index in triggerTags of the tag its filter asks for
         uint32_t memo;  // index in memos of its first pair
+        uint32_t asked;  // its place in asking and spans
+    };
+    // A trigger's extent along x, beside the memos of its pairs.
+    struct Span {
+        float lo, hi;
+        uint32_t memo;
     };
     // A trigger and a collider of the tag it asks for: whether their bounds meet and their shapes
     // overlap, as last found, and the builds of the two shapes it was found for.
@@ -152,6 +158,7 @@ struct PhysicsWorld::Scratch {
     std::vector<uint32_t> refreshed;            // slots whose shapes the tagged test reads
     std::vector<Memo> memos;                    // by trigger, beside its tag's list
     std::vector<std::vector<uint32_t>> asking;  // by trigger tag: the triggers asking for it
+    std::vector<std::vector<Span>> spans;       // beside asking, kept with the shapes
     std::vector<Role> roles;                    // by slot
     std::vector<uint32_t> hits;                 // memos whose shapes overlap, in no order
     std::vector<uint32_t> moved;                // slots whose shapes were rebuilt this step
@@ -335,7 +342,7 @@ void PhysicsWorld::RefreshShape(size_t slot) {
     Scratch::Cached& cached = scratch_->shapes[slot];
     const Collider& c = *colliders_[slot];
     const uint64_t version = cached.transform->WorldVersion();
-    if (cached.build == 0 || cached.worldVersion != version || cached.edits != c.shapeEdits_)
+    if (cached.worldVersion != version || cached.edits != c.shapeEdits_)
         cached.Rebuild(c, version, c.shapeEdits_, scratch_->builds);
 }
 
@@ -356,6 +363,7 @@ void PhysicsWorld::BuildCandidateLists() {
     sc.memosPending = false;
     for (auto& list : sc.tagged) list.clear();
     for (auto& list : sc.asking) list.clear();
+    for (auto& list : sc.spans) list.clear();
     sc.listsBuilt = true;
     sc.listsMembers = sc.members;
     sc.listsTags = SceneObject::TagEdits();
@@ -372,7 +380,7 @@ void PhysicsWorld::BuildCandidateLists() {
                                   [&](const std::string* t) { return *t == tag; });
         if (known == sc.triggerTags.end()) known = sc.triggerTags.insert(known, &tag);
         sc.triggers.push_back(
-            {static_cast<uint32_t>(slot), static_cast<uint32_t>(known - sc.triggerTags.begin()), 0});
+            {static_cast<uint32_t>(slot), static_cast<uint32_t>(known - sc.triggerTags.begin()), 0, 0});
     }
     if (sc.tagged.size() < sc.triggerTags.size()) sc.tagged.resize(sc.triggerTags.size());
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
@@ -387,6 +395,7 @@ void PhysicsWorld::BuildCandidateLists() {
     }
     // Each trigger's pairs remember their last outcome; none is known yet.
     if (sc.asking.size() < sc.triggerTags.size()) sc.asking.resize(sc.triggerTags.size());
+    if (sc.spans.size() < sc.triggerTags.size()) sc.spans.resize(sc.triggerTags.size());
     sc.roles.assign(colliders_.size(), Scratch::Role{});
     for (size_t k = 0; k < sc.triggerTags.size(); ++k)
         for (size_t place = 0; place < sc.tagged[k].size(); ++place) {
@@ -397,8 +406,10 @@ void PhysicsWorld::BuildCandidateLists() {
     for (size_t i = 0; i < sc.triggers.size(); ++i) {
         Scratch::Trigger& t = sc.triggers[i];
         sc.roles[t.slot].trigger = static_cast<int>(i);
+        t.asked = static_cast<uint32_t>(sc.asking[t.tag].size());
         sc.asking[t.tag].push_back(static_cast<uint32_t>(i));
         t.memo = static_cast<uint32_t>(sc.memos.size());
+        sc.spans[t.tag].push_back({0, 0, t.memo});
         for (uint32_t other : sc.tagged[t.tag]) {
             Scratch::Memo& m = sc.memos.emplace_back();
             m.trigger = t.slot;
@@ -451,23 +462,39 @@ void PhysicsWorld::DetectTriggers() {
             Scratch::Cached& cached = sc.shapes[slot];
             const Collider& c = *colliders_[slot];
             const uint64_t version = cached.transform->WorldVersion();
-            if (cached.build != 0 && cached.worldVersion == version && cached.edits == c.shapeEdits_) continue;
+            // A read version is never 0, the version a shape not yet built holds.
+            if (cached.worldVersion == version && cached.edits == c.shapeEdits_) continue;
             cached.Rebuild(c, version, c.shapeEdits_, sc.builds);
             moved.push_back(slot);
         }
         // Only the pairs of a rebuilt shape are tested again; the overlapping ones are kept in hits.
+        auto placeSpan = [&](const Scratch::Trigger& t) {
+            Scratch::Span& span = sc.spans[t.tag][t.asked];
+            span.lo = shapes[t.slot].lo.x;
+            span.hi = shapes[t.slot].hi.x;
+        };
         if (sc.memosPending) {
             sc.memosPending = false;
+            for (const Scratch::Trigger& t : sc.triggers) placeSpan(t);
             for (size_t index = 0; index < sc.memos.size(); ++index) sc.Retest(static_cast<uint32_t>(index));
         } else {
+            for (uint32_t slot : moved)
+                if (const int trigger = sc.roles[slot].trigger; trigger >= 0) placeSpan(sc.triggers[trigger]);
             for (uint32_t slot : moved) {
                 const Scratch::Role& role = sc.roles[slot];
                 if (role.trigger >= 0) {
                     const Scratch::Trigger& t = sc.triggers[role.trigger];
                     for (size_t k = 0; k < sc.tagged[t.tag].size(); ++k) sc.Retest(t.memo + static_cast<uint32_t>(k));
                 }
-                if (role.tag >= 0)
-                    for (uint32_t trigger : sc.asking[role.tag]) sc.Retest(sc.triggers[trigger].memo + role.place);
+                if (role.tag < 0) continue;
+                // A trigger whose x extent the shape misses cannot touch it: its pair is tested only
+                // when it overlapped until now. The test below is the first one Touch makes.
+                const Scratch::Cached& moving = shapes[slot];
+                for (const Scratch::Span& span : sc.spans[role.tag]) {
+                    const uint32_t index = span.memo + role.place;
+                    if ((span.lo <= moving.hi.x && moving.lo.x <= span.hi) || sc.memos[index].hit >= 0)
+                        sc.Retest(index);
+                }
             }
         }
         // The filters read the objects' names and layers, which no shape records: asked every step.
@@ -518,7 +545,8 @@ void PhysicsWorld::DetectTriggers() {
     for (const Found& f : found) {
         auto it = pairs_.find(f.key);
         if (it == pairs_.end()) {
-            it = pairs_.emplace(f.key, Contact{Ref<Collider>(f.a), Ref<Collider>(f.b), nextSerial_++, stepIndex_}).first;
+            Contact contact{Ref<Collider>(f.a), Ref<Collider>(f.b), nextSerial_++, stepIndex_};
+            it = pairs_.emplace(f.key, std::move(contact)).first;
             ++sc.pairEdits;
             events.push_back({TriggerHook::Enter, f.key, it->second.serial, &it->second});
         } else {

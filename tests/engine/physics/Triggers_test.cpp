@@ -363,3 +363,34 @@ TEST(Triggers, AHookThatEndsALaterContactOfTheStepSkipsItsMessages) {
         EXPECT_EQ(s.app.GetService<PhysicsWorld>().ContactCount(), 1u) << (tagged ? "tagged" : "");
     }
 }
+
+// A player walking along a row of zones that ask for its tag, while one zone is moved about: after
+// every step the contacts are the zones a fresh overlap query finds around the player.
+TEST(Triggers, AWalkingPlayerPairsWithTheZonesItTouchesAsTheyMove) {
+    Application app;
+    SceneObject& player = SceneObject::Create("Player");
+    player.SetTag("Player");
+    auto& ball = player.AddComponent<SphereCollider>();
+    std::vector<SceneObject*> zones;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& zone = SceneObject::Create("Zone");
+        zone.GetTransform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        auto& box = zone.AddComponent<BoxCollider>();
+        box.SetSize({2, 2, 2});
+        box.SetTrigger(true);
+        box.SetFilter({"Player", "", ~0u});
+        zones.push_back(&zone);
+    }
+    PhysicsWorld& world = PhysicsWorld::Current();
+    for (int step = 0; step < 80; ++step) {
+        const float x = -2.0f + 0.25f * static_cast<float>(step);
+        if (step % 3 == 0) player.GetTransform().SetPosition({x, 0, 0});  // sometimes standing still
+        // One zone hops ahead of the player now and then, and back.
+        if (step % 7 == 0) zones[3]->GetTransform().SetPosition({step % 14 == 0 ? x + 1.2f : 9.0f, 0, 0});
+        app.Tick(0.02f);
+        size_t touching = 0;
+        for (Collider* c : world.OverlapSphere(player.GetTransform().Position(), ball.Radius()))
+            if (&c->Owner() != &player) ++touching;
+        EXPECT_EQ(world.ContactCount(), touching) << "step " << step;
+    }
+}
