@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -34,18 +35,33 @@ void Send(TriggerHook hook, Collider& self, Collider& other) {
     size_t listening = 0;
     for (size_t i = 0; i < count; ++i) listening += owner.ComponentAt(i).MayHaveTriggerHook(bit) ? 1 : 0;
     if (listening == 0) return;
-    // Most objects have a handful of components: keep their handles on the stack.
+    // Most objects have a handful of components: keep the listeners' handles on the stack, made only
+    // for those.
     constexpr size_t kInline = 8;
-    Ref<Component> inlineRefs[kInline];
+    alignas(Ref<Component>) unsigned char inlineRefs[kInline * sizeof(Ref<Component>)];
     std::vector<Ref<Component>> heapRefs;
-    Ref<Component>* components = inlineRefs;
-    if (listening > kInline) {
+    struct Handles {
+        Ref<Component>* at;
+        size_t made = 0;
+        bool onStack;
+        ~Handles() {
+            if (onStack)
+                for (size_t i = 0; i < made; ++i) at[i].~Ref<Component>();
+        }
+    } handles{reinterpret_cast<Ref<Component>*>(inlineRefs), 0, listening <= kInline};
+    if (!handles.onStack) {
         heapRefs.resize(listening);
-        components = heapRefs.data();
+        handles.at = heapRefs.data();
     }
-    size_t n = 0;
+    Ref<Component>* components = handles.at;
+    size_t& n = handles.made;
     for (size_t i = 0; i < count; ++i)
-        if (Component& c = owner.ComponentAt(i); c.MayHaveTriggerHook(bit)) components[n++].Reset(&c);
+        if (Component& c = owner.ComponentAt(i); c.MayHaveTriggerHook(bit)) {
+            if (handles.onStack)
+                new (&components[n++]) Ref<Component>(&c);
+            else
+                components[n++].Reset(&c);
+        }
     Ref<Collider> otherRef(&other);
     for (size_t i = 0; i < n; ++i) {
         Component* c = components[i].Get();
@@ -82,9 +98,12 @@ struct PhysicsWorld::Scratch {
     struct Cached {
         detail::Shape shape;
         Bounds bounds;
-        uint64_t worldVersion = 0;
+        Vec3 lo, hi;  // bounds.Min() and Max(), as Bounds::Intersects works them out
+        const Transform* transform = nullptr;  // the collider's, kept to skip the call that finds it
+        uint64_t worldVersion = 0;  // 0 until built: a transform's version is 1 from its first read
+        uint64_t build = 0;  // which build this is (counted over the world), 0 before the first
         uint32_t edits = 0;
-        bool built = false;
+        void Rebuild(const Collider& c, uint64_t version, uint32_t edits, uint64_t& builds);
     };
     struct Entry {
         float minX;
@@ -95,34 +114,100 @@ struct PhysicsWorld::Scratch {
         Collider* a;
         Collider* b;
     };
+    // An enter or stay: the contact is read from the map when the message goes out.
     struct Event {
         TriggerHook hook;
         uint64_t key;
         uint64_t serial;
+        Contact* contact;  // valid while the map is as it was when the events were listed
+    };
+    struct Exit {
         Ref<Collider> a, b;
     };
     struct Trigger {
         uint32_t slot;
-        uint32_t tag;  // index in triggerTags of the tag its filter asks for
+        uint32_t tag;   // index in triggerTags of the tag its filter asks for
+        uint32_t memo;  // index in memos of its first pair
+        uint32_t asked;  // its place in asking and spans
+    };
+    // A trigger's extent along x, beside the memos of its pairs.
+    struct Span {
+        float lo, hi;
+        uint32_t memo;
+    };
+    // A trigger and a collider of the tag it asks for: whether their bounds meet and their shapes
+    // overlap, as last found, and the builds of the two shapes it was found for.
+    struct Memo {
+        uint64_t triggerBuild = 0, otherBuild = 0;
+        uint32_t trigger = 0, other = 0;  // slots
+        int hit = -1;                     // index in hits while they overlap
+    };
+    // What a collider is in the lists: a trigger (index in triggers) and/or the carrier of a tag
+    // some trigger asks for (index in triggerTags, and its place in that tag's list).
+    struct Role {
+        int trigger = -1;
+        int tag = -1;
+        uint32_t place = 0;
     };
     std::vector<Cached> shapes;  // by collider slot, beside colliders_
+    uint64_t builds = 0;
     // Filled and read before any message is sent, so a hook that steps the world again is harmless.
     std::vector<const std::string*> triggerTags;
     std::vector<Trigger> triggers;
     std::vector<std::vector<uint32_t>> tagged;  // by trigger tag: slots of colliders whose object carries it
     std::vector<uint32_t> refreshed;            // slots whose shapes the tagged test reads
+    std::vector<Memo> memos;                    // by trigger, beside its tag's list
+    std::vector<std::vector<uint32_t>> asking;  // by trigger tag: the triggers asking for it
+    std::vector<std::vector<Span>> spans;       // beside asking, kept with the shapes
+    std::vector<Role> roles;                    // by slot
+    std::vector<uint32_t> hits;                 // memos whose shapes overlap, in no order
+    std::vector<uint32_t> moved;                // slots whose shapes were rebuilt this step
+    bool memosPending = false;                  // none of the memos is known yet
+
+    // Tests a pair again unless neither shape was rebuilt since, keeping hits up to date. Inlined: a
+    // walking player's shape is tested against every trigger asking for its tag, each step.
+    [[gnu::always_inline]] void Retest(uint32_t index) {
+        Memo& m = memos[index];
+        const Cached& ts = shapes[m.trigger];
+        const Cached& os = shapes[m.other];
+        if (m.triggerBuild == ts.build && m.otherBuild == os.build) return;
+        m.triggerBuild = ts.build;
+        m.otherBuild = os.build;
+        const bool overlap = m.trigger != m.other && Touch(ts, os);
+        if (overlap == (m.hit >= 0)) return;
+        if (overlap) {
+            m.hit = static_cast<int>(hits.size());
+            hits.push_back(index);
+        } else {
+            const uint32_t last = hits.back();
+            hits[m.hit] = last;
+            memos[last].hit = m.hit;
+            hits.pop_back();
+            m.hit = -1;
+        }
+    }
+    // Whether the two shapes' bounds meet and the shapes overlap: what the pair test reads of them.
+    static bool Touch(const Cached& i, const Cached& j) {
+        if (!(i.lo.x <= j.hi.x && j.lo.x <= i.hi.x && i.lo.y <= j.hi.y && j.lo.y <= i.hi.y && i.lo.z <= j.hi.z &&
+              j.lo.z <= i.hi.z))
+            return false;
+        // The shape further along x goes first, as the sweep takes them.
+        const bool iFirst = j.lo.x <= i.lo.x;
+        return detail::ShapesOverlap(iFirst ? i.shape : j.shape, iFirst ? j.shape : i.shape);
+    }
     bool anyTriggerUntagged = false;
     // What the lists above were built from: the membership count below, the objects' tag edits and
     // the colliders' pairing edits.
     bool listsBuilt = false;
     uint64_t listsMembers = 0, listsTags = 0, listsPairing = 0;
     uint64_t members = 0;  // counts joins and leaves
+    uint64_t pairEdits = 0;  // counts insertions into and removals from the contact map
     std::vector<Entry> entries;
     std::vector<Found> found;
     std::vector<uint32_t> active;
     // Read while messages are sent: only the outermost step uses these.
     std::vector<Event> events;
-    std::vector<Event> exits;
+    std::vector<Exit> exits;
     int sending = 0;
     std::vector<Rigidbody*> bodies;  // the bodies of the step under way
     bool integrating = false;
@@ -154,7 +239,7 @@ void PhysicsWorld::Add(Collider& c) {
     c.world_ = this;
     c.worldSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
-    scratch_->shapes.emplace_back();
+    scratch_->shapes.emplace_back().transform = &c.GetTransform();
     ++scratch_->members;
     ++colliderCount_;
 }
@@ -166,7 +251,8 @@ void PhysicsWorld::Forget(Collider& c) {
     c.worldSlot_ = -1;
     ++scratch_->members;
     --colliderCount_;
-    std::erase_if(pairs_, [&c](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
+    if (std::erase_if(pairs_, [&c](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; }) > 0)
+        ++scratch_->pairEdits;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -176,6 +262,7 @@ void PhysicsWorld::Remove(Collider& c) {
         if (it->second.a == &c || it->second.b == &c) {
             ended.push_back(it->second);
             it = pairs_.erase(it);
+            ++scratch_->pairEdits;
         } else {
             ++it;
         }
@@ -217,8 +304,9 @@ void PhysicsWorld::Step(float dt) {
             ~Leave() { flag = was; }
         } leave{scratch_->integrating, scratch_->integrating};
         scratch_->integrating = true;
+        // A body with neither a target nor a velocity to apply is left alone, as Integrate would.
         for (Rigidbody* b : bodies)
-            if (b->world_ == this) b->Integrate(dt);
+            if (b->world_ == this && (b->hasTarget_ || (!b->kinematic_ && b->velocity_ != Vec3{}))) b->Integrate(dt);
     }
     DetectTriggers();
 }
@@ -238,17 +326,24 @@ void PhysicsWorld::Compact() {
     shapes.resize(kept);
 }
 
+// Out of line, so the check for an unchanged shape stays small where it is inlined.
+[[gnu::noinline]] void PhysicsWorld::Scratch::Cached::Rebuild(const Collider& c, uint64_t version, uint32_t edits,
+                                                              uint64_t& builds) {
+    c.BuildShape(shape);
+    bounds = detail::ShapeBounds(shape);
+    lo = bounds.Min();
+    hi = bounds.Max();
+    worldVersion = version;
+    this->edits = edits;
+    build = ++builds;
+}
+
 void PhysicsWorld::RefreshShape(size_t slot) {
     Scratch::Cached& cached = scratch_->shapes[slot];
     const Collider& c = *colliders_[slot];
-    const uint64_t version = c.GetTransform().WorldVersion();
-    if (!cached.built || cached.worldVersion != version || cached.edits != c.shapeEdits_) {
-        c.BuildShape(cached.shape);
-        cached.bounds = detail::ShapeBounds(cached.shape);
-        cached.worldVersion = version;
-        cached.edits = c.shapeEdits_;
-        cached.built = true;
-    }
+    const uint64_t version = cached.transform->WorldVersion();
+    if (cached.worldVersion != version || cached.edits != c.shapeEdits_)
+        cached.Rebuild(c, version, c.shapeEdits_, scratch_->builds);
 }
 
 uint64_t PhysicsWorld::PairKey(const Collider& a, const Collider& b) {
@@ -263,7 +358,12 @@ void PhysicsWorld::BuildCandidateLists() {
     sc.triggerTags.clear();
     sc.triggers.clear();
     sc.refreshed.clear();
+    sc.memos.clear();
+    sc.hits.clear();
+    sc.memosPending = false;
     for (auto& list : sc.tagged) list.clear();
+    for (auto& list : sc.asking) list.clear();
+    for (auto& list : sc.spans) list.clear();
     sc.listsBuilt = true;
     sc.listsMembers = sc.members;
     sc.listsTags = SceneObject::TagEdits();
@@ -279,7 +379,8 @@ void PhysicsWorld::BuildCandidateLists() {
         auto known = std::find_if(sc.triggerTags.begin(), sc.triggerTags.end(),
                                   [&](const std::string* t) { return *t == tag; });
         if (known == sc.triggerTags.end()) known = sc.triggerTags.insert(known, &tag);
-        sc.triggers.push_back({static_cast<uint32_t>(slot), static_cast<uint32_t>(known - sc.triggerTags.begin())});
+        sc.triggers.push_back(
+            {static_cast<uint32_t>(slot), static_cast<uint32_t>(known - sc.triggerTags.begin()), 0, 0});
     }
     if (sc.tagged.size() < sc.triggerTags.size()) sc.tagged.resize(sc.triggerTags.size());
     for (size_t slot = 0; slot < colliders_.size(); ++slot) {
@@ -292,6 +393,30 @@ void PhysicsWorld::BuildCandidateLists() {
         sc.refreshed.push_back(static_cast<uint32_t>(slot));
         if (k >= 0) sc.tagged[k].push_back(static_cast<uint32_t>(slot));
     }
+    // Each trigger's pairs remember their last outcome; none is known yet.
+    if (sc.asking.size() < sc.triggerTags.size()) sc.asking.resize(sc.triggerTags.size());
+    if (sc.spans.size() < sc.triggerTags.size()) sc.spans.resize(sc.triggerTags.size());
+    sc.roles.assign(colliders_.size(), Scratch::Role{});
+    for (size_t k = 0; k < sc.triggerTags.size(); ++k)
+        for (size_t place = 0; place < sc.tagged[k].size(); ++place) {
+            Scratch::Role& role = sc.roles[sc.tagged[k][place]];
+            role.tag = static_cast<int>(k);
+            role.place = static_cast<uint32_t>(place);
+        }
+    for (size_t i = 0; i < sc.triggers.size(); ++i) {
+        Scratch::Trigger& t = sc.triggers[i];
+        sc.roles[t.slot].trigger = static_cast<int>(i);
+        t.asked = static_cast<uint32_t>(sc.asking[t.tag].size());
+        sc.asking[t.tag].push_back(static_cast<uint32_t>(i));
+        t.memo = static_cast<uint32_t>(sc.memos.size());
+        sc.spans[t.tag].push_back({0, 0, t.memo});
+        for (uint32_t other : sc.tagged[t.tag]) {
+            Scratch::Memo& m = sc.memos.emplace_back();
+            m.trigger = t.slot;
+            m.other = other;
+        }
+    }
+    sc.memosPending = true;
 }
 
 void PhysicsWorld::DetectTriggers() {
@@ -310,21 +435,18 @@ void PhysicsWorld::DetectTriggers() {
     using Entry = Scratch::Entry;
     using Found = Scratch::Found;
     using Event = Scratch::Event;
+    using Exit = Scratch::Exit;
     const std::vector<Scratch::Cached>& shapes = sc.shapes;
     std::vector<Found>& found = sc.found;
     found.clear();
-    auto testPair = [&](uint32_t i, uint32_t j) {
-        Collider* ic = colliders_[i];
-        Collider* jc = colliders_[j];
-        if (!ic->IsTrigger() && !jc->IsTrigger()) return;
-        if (&ic->Owner() == &jc->Owner()) return;
-        const Scratch::Cached& is = shapes[i];
-        const Scratch::Cached& js = shapes[j];
-        if (!is.bounds.Intersects(js.bounds)) return;
-        if (!ic->Filter().Accepts(jc->Owner()) || !jc->Filter().Accepts(ic->Owner())) return;
-        // The shape further along x goes first, as the sweep below takes them.
-        const bool iFirst = js.bounds.Min().x <= is.bounds.Min().x;
-        if (!detail::ShapesOverlap(iFirst ? is.shape : js.shape, iFirst ? js.shape : is.shape)) return;
+    // What a pair needs besides touching shapes: a trigger, two objects, and each filter's consent.
+    auto eligible = [](const Collider* ic, const Collider* jc) {
+        return (ic->IsTrigger() || jc->IsTrigger()) && &ic->Owner() != &jc->Owner();
+    };
+    auto accepted = [](const Collider* ic, const Collider* jc) {
+        return ic->Filter().Accepts(jc->Owner()) && jc->Filter().Accepts(ic->Owner());
+    };
+    auto addPair = [&](Collider* ic, Collider* jc) {
         Collider* a = ic->InstanceId() < jc->InstanceId() ? ic : jc;
         Collider* b = a == ic ? jc : ic;
         found.push_back({PairKey(*a, *b), a, b});
@@ -332,13 +454,55 @@ void PhysicsWorld::DetectTriggers() {
 
     if (!sc.anyTriggerUntagged) {
         // Every trigger asks for a tag, so each pair is a trigger and an object carrying the tag it
-        // asks for: test each trigger against the colliders of that tag only.
-        // The bounds, kept beside the shapes, rule out most pairs before either collider is read.
-        for (uint32_t slot : sc.refreshed) RefreshShape(slot);
-        for (const Scratch::Trigger& t : sc.triggers) {
-            const Bounds& bounds = shapes[t.slot].bounds;
-            for (uint32_t other : sc.tagged[t.tag])
-                if (other != t.slot && bounds.Intersects(shapes[other].bounds)) testPair(t.slot, other);
+        // asks for: test each trigger against the colliders of that tag only. A pair whose two shapes
+        // were not rebuilt since its last test keeps that test's outcome.
+        std::vector<uint32_t>& moved = sc.moved;
+        moved.clear();
+        for (uint32_t slot : sc.refreshed) {
+            Scratch::Cached& cached = sc.shapes[slot];
+            const Collider& c = *colliders_[slot];
+            const uint64_t version = cached.transform->WorldVersion();
+            // A read version is never 0, the version a shape not yet built holds.
+            if (cached.worldVersion == version && cached.edits == c.shapeEdits_) continue;
+            cached.Rebuild(c, version, c.shapeEdits_, sc.builds);
+            moved.push_back(slot);
+        }
+        // Only the pairs of a rebuilt shape are tested again; the overlapping ones are kept in hits.
+        auto placeSpan = [&](const Scratch::Trigger& t) {
+            Scratch::Span& span = sc.spans[t.tag][t.asked];
+            span.lo = shapes[t.slot].lo.x;
+            span.hi = shapes[t.slot].hi.x;
+        };
+        if (sc.memosPending) {
+            sc.memosPending = false;
+            for (const Scratch::Trigger& t : sc.triggers) placeSpan(t);
+            for (size_t index = 0; index < sc.memos.size(); ++index) sc.Retest(static_cast<uint32_t>(index));
+        } else {
+            for (uint32_t slot : moved)
+                if (const int trigger = sc.roles[slot].trigger; trigger >= 0) placeSpan(sc.triggers[trigger]);
+            for (uint32_t slot : moved) {
+                const Scratch::Role& role = sc.roles[slot];
+                if (role.trigger >= 0) {
+                    const Scratch::Trigger& t = sc.triggers[role.trigger];
+                    for (size_t k = 0; k < sc.tagged[t.tag].size(); ++k) sc.Retest(t.memo + static_cast<uint32_t>(k));
+                }
+                if (role.tag < 0) continue;
+                // A trigger whose x extent the shape misses cannot touch it: its pair is tested only
+                // when it overlapped until now. The test below is the first one Touch makes.
+                const Scratch::Cached& moving = shapes[slot];
+                for (const Scratch::Span& span : sc.spans[role.tag]) {
+                    const uint32_t index = span.memo + role.place;
+                    if ((span.lo <= moving.hi.x && moving.lo.x <= span.hi) || sc.memos[index].hit >= 0)
+                        sc.Retest(index);
+                }
+            }
+        }
+        // The filters read the objects' names and layers, which no shape records: asked every step.
+        for (uint32_t index : sc.hits) {
+            const Scratch::Memo& m = sc.memos[index];
+            Collider* ic = colliders_[m.trigger];
+            Collider* jc = colliders_[m.other];
+            if (eligible(ic, jc) && accepted(ic, jc)) addPair(ic, jc);
         }
     } else {
         std::vector<Entry>& entries = sc.entries;
@@ -353,7 +517,14 @@ void PhysicsWorld::DetectTriggers() {
         active.clear();
         for (const Entry& entry : entries) {
             std::erase_if(active, [&](uint32_t j) { return shapes[j].bounds.Max().x < entry.minX; });
-            for (uint32_t j : active) testPair(entry.slot, j);
+            for (uint32_t j : active) {
+                Collider* ic = colliders_[entry.slot];
+                Collider* jc = colliders_[j];
+                const Scratch::Cached& is = shapes[entry.slot];
+                const Scratch::Cached& js = shapes[j];
+                if (eligible(ic, jc) && is.bounds.Intersects(js.bounds) && accepted(ic, jc) && Scratch::Touch(is, js))
+                    addPair(ic, jc);
+            }
             active.push_back(entry.slot);
         }
     }
@@ -364,27 +535,30 @@ void PhysicsWorld::DetectTriggers() {
                 found.end());
 
     // A hook that steps the world again gets buffers of its own.
-    std::vector<Event> nestedEvents, nestedExits;
+    std::vector<Event> nestedEvents;
+    std::vector<Exit> nestedExits;
     const bool outermost = scratch_->sending == 0;
     std::vector<Event>& events = outermost ? scratch_->events : nestedEvents;
-    std::vector<Event>& exits = outermost ? scratch_->exits : nestedExits;
+    std::vector<Exit>& exits = outermost ? scratch_->exits : nestedExits;
     events.clear();
     exits.clear();
     for (const Found& f : found) {
         auto it = pairs_.find(f.key);
         if (it == pairs_.end()) {
             Contact contact{Ref<Collider>(f.a), Ref<Collider>(f.b), nextSerial_++, stepIndex_};
-            pairs_.emplace(f.key, contact);
-            events.push_back({TriggerHook::Enter, f.key, contact.serial, contact.a, contact.b});
+            it = pairs_.emplace(f.key, std::move(contact)).first;
+            ++sc.pairEdits;
+            events.push_back({TriggerHook::Enter, f.key, it->second.serial, &it->second});
         } else {
             it->second.seenStep = stepIndex_;
-            events.push_back({TriggerHook::Stay, f.key, it->second.serial, it->second.a, it->second.b});
+            events.push_back({TriggerHook::Stay, f.key, it->second.serial, &it->second});
         }
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->second.seenStep != stepIndex_) {
-            exits.push_back({TriggerHook::Exit, it->first, it->second.serial, it->second.a, it->second.b});
+            exits.push_back({std::move(it->second.a), std::move(it->second.b)});
             it = pairs_.erase(it);
+            ++sc.pairEdits;
         } else {
             ++it;
         }
@@ -395,15 +569,23 @@ void PhysicsWorld::DetectTriggers() {
         int& depth;
         ~Leave() { --depth; }
     } leave{scratch_->sending};
-    for (const Event& e : exits) SendBoth(e.hook, e.a, e.b);
-    for (const Event& e : events) {
+    // The contacts listed above stand where they were until the map changes (a hook may disable a
+    // collider or step the world again); from then on each is looked up by its key.
+    const uint64_t listed = sc.pairEdits;
+    auto current = [&](const Event& e) -> Contact* {
+        if (sc.pairEdits == listed) return e.contact;
         // An earlier message may have ended this contact (a collider disabled, an object deactivated).
         auto it = pairs_.find(e.key);
-        if (it == pairs_.end() || it->second.serial != e.serial) continue;
-        if (e.a) Send(e.hook, *e.a, *e.b);
-        it = pairs_.find(e.key);
-        if (it == pairs_.end() || it->second.serial != e.serial) continue;
-        if (e.b) Send(e.hook, *e.b, *e.a);
+        return it == pairs_.end() || it->second.serial != e.serial ? nullptr : &it->second;
+    };
+    for (const Exit& e : exits) SendBoth(TriggerHook::Exit, e.a, e.b);
+    for (const Event& e : events) {
+        Contact* c = current(e);
+        if (!c) continue;
+        if (c->a) Send(e.hook, *c->a, *c->b);
+        c = current(e);
+        if (!c) continue;
+        if (c->b) Send(e.hook, *c->b, *c->a);
     }
 }
 

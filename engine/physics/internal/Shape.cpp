@@ -74,11 +74,16 @@ float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
 // The squared distance from a box to a segment, in the box's frame: along the segment it is convex and
 // piecewise quadratic, with breaks where the segment crosses a face plane, so each piece's minimum is
 // found in closed form. Exact, and a few dozen operations instead of a search of rotated probes.
-float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box) {
+// The caller only asks whether it is at most `enough`: once an end point is that close, the rest
+// can only lower it, so that end's distance is answered at once.
+float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box, float enough) {
     const Quat inv = box.rotation.Inverse();
     const Vec3 p = inv * (a - box.center);
     const Vec3 d = inv * (b - box.center) - p;
     const Vec3 h = box.halfExtents;
+    auto at = [&](float t) { return AxisAlignedExcessSq(p + d * t, h); };
+    float best = std::min(at(0), at(1));
+    if (best <= enough) return best;
     float breaks[8];
     int n = 0;
     breaks[n++] = 0;
@@ -94,8 +99,6 @@ float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box) {
         }
     }
     breaks[n++] = 1;
-    auto at = [&](float t) { return AxisAlignedExcessSq(p + d * t, h); };
-    float best = std::min(at(0), at(1));
     for (int i = 0; i + 1 < n; ++i) {
         const float lo = breaks[i], hi = breaks[i + 1];
         const float mid = (lo + hi) * 0.5f;
@@ -157,7 +160,10 @@ bool Overlap(const Shape& a, const Shape& b) {
             switch (b.kind) {
                 case K::Capsule:
                     return SegmentSegmentDistanceSq(a.segmentA, a.segmentB, b.segmentA, b.segmentB) <= r * r;
-                case K::Box: return SegmentBoxDistanceSq(a.segmentA, a.segmentB, b) <= a.radius * a.radius;
+                case K::Box: {
+                    const float r2 = a.radius * a.radius;
+                    return SegmentBoxDistanceSq(a.segmentA, a.segmentB, b, r2) <= r2;
+                }
                 case K::Sphere: return Overlap(b, a);
             }
             break;

@@ -297,3 +297,100 @@ TEST(Triggers, KeptShapesFollowEveryChangeTheyAreBuiltFrom) {
             EXPECT_EQ(*s.log, kEnter) << c.name << (tagged ? ", tagged" : "");
         }
 }
+
+// A pair whose shapes stand still keeps the outcome of its shape test from step to step, but the
+// filters read the objects' names and layers, which no shape records: they are asked every step.
+TEST(Triggers, AStillPairAsksTheFiltersAgainEachStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> leave, come;
+        Log exit;
+    };
+    const std::vector<Case> cases = {
+        {"the player's layer leaves the mask and comes back",
+         [](Stage& s) { s.player.SetLayer(5); }, [](Stage& s) { s.player.SetLayer(0); }, kExit},
+        {"the player renamed away from the name asked for and back",
+         [](Stage& s) { s.player.SetName("Someone"); }, [](Stage& s) { s.player.SetName("Player"); },
+         {"Zone.Exit(Someone)", "Someone.Exit(Zone)"}},
+    };
+    for (bool tagged : {false, true})
+        for (const auto& c : cases) {
+            Stage s;
+            s.zoneBox.SetFilter({tagged ? "Player" : "", "Player", 1u << 0});
+            s.player.SetTag("Player");
+            s.In();
+            s.Step(2);
+            c.leave(s);
+            s.Step(2);
+            c.come(s);
+            s.Step(2);
+            EXPECT_EQ(*s.log, Join({kEnter, kStay, c.exit, kEnter, kStay})) << c.name << (tagged ? ", tagged" : "");
+        }
+}
+
+// The messages of a step are listed before any is sent; a hook that ends a contact listed after its
+// own (here by disabling the other zone's collider) leaves that contact's messages unsent.
+TEST(Triggers, AHookThatEndsALaterContactOfTheStepSkipsItsMessages) {
+    for (bool tagged : {false, true}) {
+        Stage s;
+        // The player, at x 1.2, reaches into the zone (to x 1) and into the next box (from x 1.5),
+        // which do not meet.
+        SceneObject& next = SceneObject::Create("Next");
+        next.GetTransform().SetPosition({2, 0, 0});
+        auto& nextBox = next.AddComponent<BoxCollider>();
+        nextBox.SetTrigger(true);
+        next.AddComponent<TriggerRecorder>(s.log);
+        if (tagged) {
+            s.zoneBox.SetFilter({"Player", "", ~0u});
+            nextBox.SetFilter({"Player", "", ~0u});
+            s.player.SetTag("Player");
+        }
+        auto in = [&s] { s.player.GetTransform().SetPosition({1.2f, 0, 0}); };
+        in();
+        s.Step();
+        EXPECT_EQ(*s.log, (Log{"Zone.Enter(Player)", "Player.Enter(Zone)", "Player.Enter(Next)", "Next.Enter(Player)"}))
+            << (tagged ? "tagged" : "");
+        s.log->clear();
+        s.Out();
+        s.Step();
+        s.log->clear();
+        s.zoneRec.onEnter = [&nextBox](Collider&) { nextBox.SetEnabled(false); };
+        in();
+        s.Step(2);
+        EXPECT_EQ(*s.log, (Log{"Zone.Enter(Player)", "Player.Exit(Next)", "Next.Exit(Player)", "Player.Enter(Zone)",
+                               "Zone.Stay(Player)", "Player.Stay(Zone)"}))
+            << (tagged ? "tagged" : "");
+        EXPECT_EQ(s.app.GetService<PhysicsWorld>().ContactCount(), 1u) << (tagged ? "tagged" : "");
+    }
+}
+
+// A player walking along a row of zones that ask for its tag, while one zone is moved about: after
+// every step the contacts are the zones a fresh overlap query finds around the player.
+TEST(Triggers, AWalkingPlayerPairsWithTheZonesItTouchesAsTheyMove) {
+    Application app;
+    SceneObject& player = SceneObject::Create("Player");
+    player.SetTag("Player");
+    auto& ball = player.AddComponent<SphereCollider>();
+    std::vector<SceneObject*> zones;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& zone = SceneObject::Create("Zone");
+        zone.GetTransform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        auto& box = zone.AddComponent<BoxCollider>();
+        box.SetSize({2, 2, 2});
+        box.SetTrigger(true);
+        box.SetFilter({"Player", "", ~0u});
+        zones.push_back(&zone);
+    }
+    PhysicsWorld& world = PhysicsWorld::Current();
+    for (int step = 0; step < 80; ++step) {
+        const float x = -2.0f + 0.25f * static_cast<float>(step);
+        if (step % 3 == 0) player.GetTransform().SetPosition({x, 0, 0});  // sometimes standing still
+        // One zone hops ahead of the player now and then, and back.
+        if (step % 7 == 0) zones[3]->GetTransform().SetPosition({step % 14 == 0 ? x + 1.2f : 9.0f, 0, 0});
+        app.Tick(0.02f);
+        size_t touching = 0;
+        for (Collider* c : world.OverlapSphere(player.GetTransform().Position(), ball.Radius()))
+            if (&c->Owner() != &player) ++touching;
+        EXPECT_EQ(world.ContactCount(), touching) << "step " << step;
+    }
+}
