@@ -35,6 +35,11 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::Update() {
+    // With no layer and no transition there is nothing to advance; the first of either wakes the hook.
+    if (layers_.empty() && transitions_.empty()) {
+        SleepLoopHook(1);
+        return;
+    }
     float dt = Time::DeltaTime() * speed_;
     for (Layer& l : layers_) {
         l.stateTime += dt;
@@ -183,6 +188,7 @@ bool Animator::GetBool(int hash) const {
 
 Animator::Layer& Animator::LayerAt(int layer) {
     if (layer < 0) throw std::out_of_range("Animator '" + Name() + "' has no layer " + std::to_string(layer));
+    if (layers_.empty()) WakeLoopHook(1);
     while (static_cast<int>(layers_.size()) <= layer) {
         layers_.emplace_back();
         if (layers_.size() == 1) layers_.back().weight = 1;
@@ -217,6 +223,7 @@ void Animator::AddTransition(AnimatorTransition transition) {
     if (!transition.from.empty()) AddState(transition.from);
     AddState(transition.to);
     transitions_.push_back(std::move(transition));
+    WakeLoopHook(1);
 }
 
 const std::string& Animator::NameOf(int hash) const {

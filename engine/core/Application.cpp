@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -42,16 +43,20 @@ Application::~Application() {
 void Application::ThrowNoCurrent() { throw std::logic_error("no Application exists; create one first"); }
 
 int Application::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    std::shared_ptr<const std::function<void()>> fn;
-    if (hook) fn = std::make_shared<const std::function<void()>>(std::move(hook));
-    hooks_[static_cast<int>(phase)].push_back({nextHookId_, std::move(fn)});
+    std::unique_ptr<const std::function<void()>> fn;
+    if (hook) fn = std::make_unique<const std::function<void()>>(std::move(hook));
+    const bool removed = !fn;
+    hooks_[static_cast<int>(phase)].push_back({nextHookId_, std::move(fn), removed});
     return nextHookId_++;
 }
 
 void Application::RemoveFrameHook(int id) {
-    for (auto& phase : hooks_)
-        for (auto& h : phase)
-            if (h.id == id) h.fn.reset();
+    for (int p = 0; p < kFramePhaseCount; ++p)
+        for (auto& h : hooks_[p])
+            if (h.id == id) {
+                h.removed = true;
+                if (p != runningPhase_) h.fn.reset();
+            }
 }
 
 int Application::AddPauseListener(std::function<void(bool)> listener) {
@@ -67,22 +72,25 @@ int Application::AddQuitListener(std::function<void()> listener) {
 void Application::RunHooks(FramePhase phase) {
     // Hooks added while running wait for the next pass of their phase.
     std::vector<Hook>& hooks = hooks_[static_cast<int>(phase)];
+    const int outer = runningPhase_;
+    runningPhase_ = static_cast<int>(phase);
     size_t n = hooks.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!hooks[i].fn) continue;
-        // Held while it runs: the hook may remove itself.
-        std::shared_ptr<const std::function<void()>> fn = hooks[i].fn;
-        Guarded("frame hook", *fn);
+        if (hooks[i].removed) continue;
+        const std::function<void()>& fn = *hooks[i].fn;
+        Guarded("frame hook", fn);
     }
+    runningPhase_ = outer;
 }
 
 void Application::RegisterLive(Component& c) {
     c.updateSlot_ = static_cast<int>(live_.size());
     live_.push_back(&c);
+    c.liveOrder_ = nextLiveOrder_++;
     for (int h = 0; h < kLoopHookCount; ++h) {
-        if (c.lacksLoopHooks_ & (1u << h)) continue;
+        if ((c.lacksLoopHooks_ | c.asleepLoopHooks_) & (1u << h)) continue;
         c.loopSlots_[h] = static_cast<int>(loop_[h].size());
-        loop_[h].push_back(&c);
+        loop_[h].push_back({c.liveOrder_, &c});
     }
     if (!c.started_) pendingStart_.emplace_back(&c);
 }
@@ -94,7 +102,7 @@ void Application::UnregisterLive(Component& c) {
     ++liveHoles_;
     for (int h = 0; h < kLoopHookCount; ++h) {
         if (c.loopSlots_[h] < 0) continue;
-        loop_[h][c.loopSlots_[h]] = nullptr;
+        loop_[h][c.loopSlots_[h]].component = nullptr;
         c.loopSlots_[h] = -1;
         ++loopHoles_[h];
     }
@@ -103,28 +111,49 @@ void Application::UnregisterLive(Component& c) {
 template <class Fn>
 void Application::RunLoopHook(LoopHook hook, const char* name, Fn&& fn) {
     // Components made live during the pass wait for the next one, as in ForEachLive.
-    std::vector<Component*>& list = loop_[hook];
-    const unsigned bit = 1u << hook;
-    size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    // The bounds live in members: a component put back in the list during the pass moves them.
+    std::vector<LoopEntry>& list = loop_[hook];
+    size_t& i = loopCursor_[hook];
+    const size_t& n = loopEnd_[hook];
+    loopEnd_[hook] = list.size();
+    loopOrderLimit_[hook] = nextLiveOrder_;
+    for (i = 0; i < n; ++i) {
+        Component* c = list[i].component;
         if (!c || !c->started_) continue;
+        // A default hook takes the component out of the list itself (Component::LacksLoopHook).
         GuardedHook(*c, name, [&] { fn(*c); });
-        // The default hook ran: it does nothing, so the component need not be visited again. A
-        // component gone during its hook has cleared its place, so `c` is read only while it is there.
-        if (list[i] == c && (c->lacksLoopHooks_ & bit)) {
-            list[i] = nullptr;
-            c->loopSlots_[hook] = -1;
-            ++loopHoles_[hook];
-        }
+    }
+    i = kNoPass;
+}
+
+void Application::LeaveLoopList(Component& c, int hook) {
+    if (c.loopSlots_[hook] < 0) return;
+    loop_[hook][c.loopSlots_[hook]].component = nullptr;
+    c.loopSlots_[hook] = -1;
+    ++loopHoles_[hook];
+}
+
+void Application::EnterLoopList(Component& c, int hook) {
+    if (c.loopSlots_[hook] >= 0 || c.updateSlot_ < 0) return;
+    std::vector<LoopEntry>& list = loop_[hook];
+    // Order numbers rise along the list, holes included.
+    auto at = std::lower_bound(list.begin(), list.end(), c.liveOrder_,
+                               [](const LoopEntry& e, uint64_t order) { return e.order < order; });
+    const size_t place = static_cast<size_t>(at - list.begin());
+    list.insert(at, {c.liveOrder_, &c});
+    for (size_t j = place; j < list.size(); ++j)
+        if (list[j].component) list[j].component->loopSlots_[hook] = static_cast<int>(j);
+    if (loopCursor_[hook] != kNoPass) {
+        if (place <= loopCursor_[hook]) ++loopCursor_[hook];
+        if (c.liveOrder_ < loopOrderLimit_[hook]) ++loopEnd_[hook];
     }
 }
 
 void Application::CompactLoopLists() {
     for (int h = 0; h < kLoopHookCount; ++h) {
         if (loopHoles_[h] == 0) continue;
-        std::erase(loop_[h], nullptr);
-        for (size_t i = 0; i < loop_[h].size(); ++i) loop_[h][i]->loopSlots_[h] = static_cast<int>(i);
+        std::erase_if(loop_[h], [](const LoopEntry& e) { return !e.component; });
+        for (size_t i = 0; i < loop_[h].size(); ++i) loop_[h][i].component->loopSlots_[h] = static_cast<int>(i);
         loopHoles_[h] = 0;
     }
 }
@@ -179,7 +208,7 @@ void Application::Tick(float realDelta) {
         liveHoles_ = 0;
     }
     CompactLoopLists();
-    for (auto& phase : hooks_) std::erase_if(phase, [](const Hook& h) { return !h.fn; });
+    for (auto& phase : hooks_) std::erase_if(phase, [](const Hook& h) { return h.removed; });
     time_.EndFrame();
 }
 

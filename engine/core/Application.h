@@ -94,6 +94,12 @@ public:
     // [SECTION] used by scene objects
     void RegisterLive(Component& c);
     void UnregisterLive(Component& c);
+    // Takes the component out of one loop hook's list (0 FixedUpdate, 1 Update, 2 LateUpdate), or
+    // puts it back in the place its time of becoming live gives it. A component put back ahead of
+    // the one a pass of that hook is visiting waits for the next pass; one put back behind it is
+    // visited in this pass, as it would have been had it never left.
+    void LeaveLoopList(Component& c, int hook);
+    void EnterLoopList(Component& c, int hook);
     void QueueDestroy(SceneObject& object);
     void QueueDestroy(Component& component);
     // Tears down every object destroyed so far (the frame loop does it at the end of each frame).
@@ -134,19 +140,35 @@ private:
     mutable std::vector<const std::shared_ptr<void>*> serviceCache_;  // by TypeSlot, into services_
     struct Hook {
         int id;
-        std::shared_ptr<const std::function<void()>> fn;  // shared, so a pass holds it without copying it
+        // On the heap, so the list may grow while a hook runs; a hook removed while its phase runs
+        // keeps its function until the end of the frame, as it may be the one running.
+        std::unique_ptr<const std::function<void()>> fn;
+        bool removed = false;
     };
     // One list per phase, in the order the hooks were added: a pass walks its own phase's hooks only.
     static constexpr int kFramePhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
     std::vector<Hook> hooks_[kFramePhaseCount];
+    int runningPhase_ = -1;  // the phase whose hooks are being called, or -1
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
     std::vector<std::pair<int, std::function<void()>>> quitListeners_;
     int nextHookId_ = 1;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
-    // The live components that have each loop hook, in the order they became live.
-    std::vector<Component*> loop_[kLoopHookCount];
+    // The live components that have each loop hook, in the order they became live; a component
+    // gone from a list leaves a hole (null) that keeps its order number until the end of the frame.
+    struct LoopEntry {
+        uint64_t order;
+        Component* component;
+    };
+    std::vector<LoopEntry> loop_[kLoopHookCount];
     size_t loopHoles_[kLoopHookCount] = {};
+    // While a pass of a loop hook runs: the place it visits, the end of the places it visits, and
+    // the first order number of the components that became live during it.
+    static constexpr size_t kNoPass = static_cast<size_t>(-1);
+    size_t loopCursor_[kLoopHookCount] = {kNoPass, kNoPass, kNoPass};
+    size_t loopEnd_[kLoopHookCount] = {};
+    uint64_t loopOrderLimit_[kLoopHookCount] = {};
+    uint64_t nextLiveOrder_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

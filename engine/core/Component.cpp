@@ -9,6 +9,23 @@ Component::~Component() {
     if (updateSlot_ >= 0 && Application::HasCurrent()) Application::Current().UnregisterLive(*this);
 }
 
+void Component::LacksLoopHook(int hook) {
+    lacksLoopHooks_ |= 1u << hook;
+    if (loopSlots_[hook] >= 0 && Application::HasCurrent()) Application::Current().LeaveLoopList(*this, hook);
+}
+
+void Component::SleepLoopHook(int hook) {
+    if (asleepLoopHooks_ & (1u << hook)) return;
+    asleepLoopHooks_ |= 1u << hook;
+    if (loopSlots_[hook] >= 0 && Application::HasCurrent()) Application::Current().LeaveLoopList(*this, hook);
+}
+
+void Component::WakeLoopHook(int hook) {
+    if (!(asleepLoopHooks_ & (1u << hook))) return;
+    asleepLoopHooks_ &= ~(1u << hook);
+    if (!(lacksLoopHooks_ & (1u << hook)) && Application::HasCurrent()) Application::Current().EnterLoopList(*this, hook);
+}
+
 Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
 const std::string& Component::Name() const { return owner_->Name(); }

@@ -8,6 +8,7 @@
 //   OnDisable  whenever it stops being enabled and active;
 //   OnDestroy  at the end of the frame in which it or its object was destroyed (only if it woke).
 // Trigger hooks come from the physics module; pause and quit from the application.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,9 @@ public:
     virtual void Start() {}
     // The frame loop calls these only on components that override them: the defaults mark the
     // component as lacking the hook on their first call, and the loop stops visiting it.
-    virtual void FixedUpdate() { lacksLoopHooks_ |= 1u << 0; }
-    virtual void Update() { lacksLoopHooks_ |= 1u << 1; }
-    virtual void LateUpdate() { lacksLoopHooks_ |= 1u << 2; }
+    virtual void FixedUpdate() { LacksLoopHook(0); }
+    virtual void Update() { LacksLoopHook(1); }
+    virtual void LateUpdate() { LacksLoopHook(2); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Likewise, trigger messages skip a component whose hook has been found to be the default.
@@ -62,9 +63,19 @@ public:
     template <class T>
     T& GetComponent() const;
 
+protected:
+    // For a loop hook (0 FixedUpdate, 1 Update, 2 LateUpdate) that would do nothing until some call
+    // wakes it: the loop stops visiting the component, and after WakeLoopHook visits it in its old
+    // place again (in the current pass too, if the pass has not passed that place).
+    void SleepLoopHook(int hook);
+    void WakeLoopHook(int hook);
+
 private:
     friend class SceneObject;
     friend class Application;
+    // Marks the loop hook (0 FixedUpdate, 1 Update, 2 LateUpdate) as the default one and leaves its
+    // list at once, so the loop needs no test after each call.
+    void LacksLoopHook(int hook);
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -76,6 +87,8 @@ private:
     // Places in the application's FixedUpdate, Update and LateUpdate lists; -1 when absent.
     int loopSlots_[3] = {-1, -1, -1};
     unsigned lacksLoopHooks_ = 0;  // bit per list: the hook is the default one
+    unsigned asleepLoopHooks_ = 0;  // bit per list: SleepLoopHook without a WakeLoopHook since
+    uint64_t liveOrder_ = 0;  // when it last became live: its place in the loop lists
     unsigned lacksTriggerHooks_ = 0;  // bit per trigger hook, as above
 };
 

@@ -376,6 +376,11 @@ void NavMesh::UseTileCache(const std::filesystem::path& file) {
 bool NavMesh::HasDirtyTiles() const { return !impl_->dirty.empty(); }
 
 int NavMesh::RebuildDirtyTiles() {
+    // The frame loop asks every frame; nearly always nothing changed.
+    if (impl_->dirty.empty()) {
+        impl_->SaveCache();
+        return 0;
+    }
     std::set<TileCoord> tiles;
     tiles.swap(impl_->dirty);
     for (const TileCoord& tile : tiles) impl_->RebuildTile(tile);

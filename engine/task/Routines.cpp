@@ -20,8 +20,8 @@ void RoutineHandle::Stop() {
 }
 
 RoutineScheduler::RoutineScheduler() : app_(Application::Current()) {
-    hookIds_.push_back(app_.AddFrameHook(FramePhase::Routines, [this] { ResumePass(frameWaiters_, false); }));
-    hookIds_.push_back(app_.AddFrameHook(FramePhase::FixedStep, [this] { ResumePass(fixedWaiters_, true); }));
+    hookIds_.push_back(app_.AddFrameHook(FramePhase::Routines, [this] { ResumePass(frameWaiters_); }));
+    hookIds_.push_back(app_.AddFrameHook(FramePhase::FixedStep, [this] { ResumePass(fixedWaiters_); }));
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -64,7 +64,11 @@ RoutineHandle RoutineScheduler::Start(Task<void> task, Component* owner,
 void RoutineScheduler::AddWaiter(Waiter waiter) {
     if (waiter.kind == WaitKind::GameTime) waiter.until = app_.GetTime().time + waiter.until;
     if (waiter.kind == WaitKind::RealTime) waiter.until = app_.GetTime().unscaledTime + waiter.until;
-    (waiter.kind == WaitKind::FixedStep ? fixedWaiters_ : frameWaiters_).push_back(std::move(waiter));
+    std::vector<Waiter>& list = waiter.kind == WaitKind::FixedStep ? fixedWaiters_ : frameWaiters_;
+    if (&list == passing_)
+        incoming_.push_back({passIndex_, std::move(waiter)});
+    else
+        list.push_back(std::move(waiter));
 }
 
 bool RoutineScheduler::OwnerGone(const RoutineState& r) const {
@@ -103,8 +107,13 @@ void RoutineScheduler::DestroyStopped() {
     if (running_ > 0 || !anyEnded_) return;
     anyEnded_ = false;
     auto dead = [](const Waiter& w) { return w.routine->stopped || w.routine->finished; };
-    std::erase_if(frameWaiters_, dead);
-    std::erase_if(fixedWaiters_, dead);
+    // The list a pass walks keeps its places until the pass ends; its dead waits go then.
+    if (passing_) {
+        passChanged_ = true;
+        std::erase_if(incoming_, [&](const Incoming& in) { return dead(in.waiter); });
+    }
+    if (passing_ != &frameWaiters_) std::erase_if(frameWaiters_, dead);
+    if (passing_ != &fixedWaiters_) std::erase_if(fixedWaiters_, dead);
     std::vector<std::shared_ptr<RoutineState>> ended;
     for (auto& r : routines_)
         if (r->stopped || r->finished) ended.push_back(r);
@@ -115,20 +124,39 @@ void RoutineScheduler::DestroyStopped() {
     }
 }
 
-void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
-    // Waits registered during this pass belong to the next one.
-    std::vector<Waiter>& spare = spare_[fixed ? 1 : 0];
-    std::vector<Waiter> batch = std::move(spare);
-    batch.clear();
-    batch.swap(list);
+void RoutineScheduler::ResumePass(std::vector<Waiter>& list) {
+    // Waits registered during this pass belong to the next one. Nothing moves unless a wait resumes
+    // or ends: most passes only find every wait still waiting.
+    if (list.empty()) {
+        DestroyStopped();
+        return;
+    }
+    passing_ = &list;
+    passChanged_ = false;
+    const size_t n = list.size();
+    struct End {
+        RoutineScheduler& scheduler;
+        std::vector<Waiter>& list;
+        ~End() {
+            if (scheduler.passChanged_ || !scheduler.incoming_.empty())
+                scheduler.EndPass(list);
+            else
+                scheduler.passing_ = nullptr;
+        }
+    } end{*this, list};
     const Time& time = app_.GetTime();
-    for (size_t i = 0; i < batch.size(); ++i) {
-        Waiter& w = batch[i];
+    for (size_t i = 0; i < n; ++i) {
+        passIndex_ = i;
+        Waiter& w = list[i];
         auto& r = w.routine;
-        if (r->stopped || r->finished) continue;
+        if (r->stopped || r->finished) {
+            passChanged_ = true;
+            continue;
+        }
         if (OwnerGone(*r)) {
             r->stopped = true;
             anyEnded_ = true;
+            passChanged_ = true;
             continue;
         }
         bool ready = true;
@@ -144,21 +172,52 @@ void RoutineScheduler::ResumePass(std::vector<Waiter>& list, bool fixed) {
                     // A wait condition cannot hand its error to the routine; end it and say so.
                     r->stopped = true;
                     anyEnded_ = true;
+                    passChanged_ = true;
                     Log::Error("Routine wait condition threw; routine stopped");
                     continue;
                 }
                 break;
             }
         }
-        if (!ready) {
-            (fixed ? fixedWaiters_ : frameWaiters_).push_back(std::move(w));
-            continue;
-        }
-        Resume(r, w.handle);
+        if (!ready) continue;
+        const std::coroutine_handle<> h = w.handle;
+        w.handle = {};
+        passChanged_ = true;
+        Resume(r, h);
     }
+    passIndex_ = n;
     DestroyStopped();
-    batch.clear();
-    spare = std::move(batch);
+}
+
+void RoutineScheduler::EndPass(std::vector<Waiter>& list) {
+    passing_ = nullptr;
+    // The order a pass that moved every wait to a fresh list would leave: the waits that stay, each
+    // preceded by those registered while it was tested or resumed; then any registered after the walk.
+    auto live = [](const Waiter& w) { return w.handle && !w.routine->stopped && !w.routine->finished; };
+    // Mostly a resumed routine waits once more: its new wait then simply takes its place.
+    bool inPlace = true;
+    for (size_t k = 0; k < incoming_.size() && inPlace; ++k) {
+        const size_t place = incoming_[k].place;
+        inPlace = place < list.size() && !list[place].handle && (k == 0 || incoming_[k - 1].place != place);
+    }
+    if (inPlace) {
+        for (Incoming& in : incoming_) list[in.place] = std::move(in.waiter);
+        incoming_.clear();
+        if (passChanged_) std::erase_if(list, [&](const Waiter& w) { return !live(w); });
+        return;
+    }
+    std::vector<Waiter>& out = spare_;
+    out.clear();
+    out.reserve(list.size() + incoming_.size());
+    size_t k = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (; k < incoming_.size() && incoming_[k].place <= i; ++k) out.push_back(std::move(incoming_[k].waiter));
+        if (live(list[i])) out.push_back(std::move(list[i]));
+    }
+    for (; k < incoming_.size(); ++k) out.push_back(std::move(incoming_[k].waiter));
+    incoming_.clear();
+    list.swap(out);
+    out.clear();
 }
 
 void detail::WaitBase::Register(const std::shared_ptr<RoutineState>& routine, std::coroutine_handle<> h) {

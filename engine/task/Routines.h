@@ -67,17 +67,31 @@ public:
     void AddWaiter(Waiter waiter);
 
 private:
-    void ResumePass(std::vector<Waiter>& list, bool fixed);
+    void ResumePass(std::vector<Waiter>& list);
     bool OwnerGone(const RoutineState& r) const;
     void Resume(const std::shared_ptr<RoutineState>& r, std::coroutine_handle<> h);
     void Finish(const std::shared_ptr<RoutineState>& r);
     void DestroyStopped();
 
+    // Brings the walked list to its order for the next pass, once a wait in it resumed or ended.
+    void EndPass(std::vector<Waiter>& list);
+
     Application& app_;
     std::vector<Waiter> frameWaiters_;
     std::vector<Waiter> fixedWaiters_;
-    // The emptied buffers of the last frame and fixed passes, kept for their capacity.
-    std::vector<Waiter> spare_[2];
+    // A pass walks its list in place: a wait that is not ready stays where it is, one that resumes
+    // is marked by a null handle. Waits registered meanwhile for the list under way wait in
+    // `incoming_`, each with the place it takes: the place of the wait whose resume (or condition)
+    // registered it, ahead of that wait if it stays.
+    struct Incoming {
+        size_t place;
+        Waiter waiter;
+    };
+    std::vector<Waiter>* passing_ = nullptr;
+    size_t passIndex_ = 0;
+    bool passChanged_ = false;  // a wait of the list under way left it, or a routine ended
+    std::vector<Incoming> incoming_;
+    std::vector<Waiter> spare_;  // the buffer a changed list is rebuilt in, kept for its capacity
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<int> hookIds_;
     int nextId_ = 1;

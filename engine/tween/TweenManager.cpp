@@ -33,8 +33,9 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens added from now on (by callbacks) wait in added_ for the next update.
     for (auto& t : added_) tweens_.push_back(std::move(t));
     added_.clear();
+    // tweens_ holds each tween through its step: callbacks add to added_ only, so no copy is needed.
     for (size_t i = 0; i < tweens_.size(); ++i) {
-        std::shared_ptr<internal::TweenCore> t = tweens_[i];
+        internal::TweenCore* t = tweens_[i].get();
         if (t->parent) continue;
         t->Step(t->realTime ? unscaledDeltaTime : deltaTime);
     }

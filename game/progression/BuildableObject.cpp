@@ -43,7 +43,11 @@ std::string BuildLevelText(int id, int level) { return "Build_" + std::to_string
 // [SECTION] lifecycle
 
 void BuildableObject::Update() {
-    if (inert_ || !playerInRange) return;
+    // Nothing to do until the player walks onto the label; OnPlayerEnter wakes the hook.
+    if (inert_ || !playerInRange) {
+        SleepLoopHook(1);
+        return;
+    }
     // The player pays only while standing still with the finger lifted.
     if (engine::Application::Current().GetOrAddService<engine::Joystick>().IsTouched()) return;
     Build();
@@ -172,7 +176,10 @@ void BuildableObject::BuildComplete() {
                                                                                        engine::Vec3{0, 0.5f, 0});
 }
 
-void BuildableObject::OnPlayerEnter() { playerInRange = true; }
+void BuildableObject::OnPlayerEnter() {
+    playerInRange = true;
+    WakeLoopHook(1);
+}
 
 void BuildableObject::OnPlayerExit() {
     if (IsRvBuild()) ResetRvBuild();

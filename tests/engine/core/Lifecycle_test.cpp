@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -245,4 +248,61 @@ TEST(Lifecycle, LoopHooksReachOnlyTheComponentsThatHaveThemInLiveOrder) {
     app.Tick(0.02f);
     EXPECT_EQ(*log, (HookLog{"b.FixedUpdate", "c.FixedUpdate", "c.Update", "a.Update", "b.LateUpdate",
                              "c.LateUpdate"}));
+}
+
+TEST(Lifecycle, SleepingLoopHooksWakeInTheirPlace) {
+    // A woken component is visited where it always stood: this pass if the pass has not reached that
+    // place yet, the next one otherwise; after being re-enabled its place is at the end.
+    Application app;
+    auto log = std::make_shared<HookLog>();
+    struct Sleeper : Component {
+        std::shared_ptr<HookLog> log;
+        bool busy = false;
+        void Wake() {
+            busy = true;
+            WakeLoopHook(1);
+        }
+        void Update() override {
+            if (!busy) {
+                SleepLoopHook(1);
+                return;
+            }
+            log->push_back(Name() + ".Update");
+            busy = false;
+        }
+    };
+    struct Poker : Component {
+        std::shared_ptr<HookLog> log;
+        std::function<void()> once;
+        void Update() override {
+            log->push_back(Name() + ".Update");
+            if (auto f = std::exchange(once, nullptr)) f();
+        }
+    };
+    auto& p = SceneObject::Create("p").AddComponent<Poker>();
+    auto& x = SceneObject::Create("x").AddComponent<Sleeper>();
+    auto& q = SceneObject::Create("q").AddComponent<Poker>();
+    auto& y = SceneObject::Create("y").AddComponent<Sleeper>();
+    p.log = x.log = q.log = y.log = log;
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"p.Update", "q.Update"}));
+
+    q.once = [&] {
+        x.Wake();
+        y.Wake();
+    };
+    log->clear();
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"p.Update", "q.Update", "y.Update"})) << "x stands before q, y after it";
+    log->clear();
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"p.Update", "x.Update", "q.Update"}));
+
+    x.Owner().SetActive(false);
+    x.Owner().SetActive(true);
+    x.Wake();
+    p.once = [&] { y.Wake(); };
+    log->clear();
+    app.Tick(0.02f);
+    EXPECT_EQ(*log, (HookLog{"p.Update", "q.Update", "y.Update", "x.Update"}));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
@@ -164,4 +166,40 @@ TEST(Routines, StopFromInsideAndValueResults) {
     Frames(app, 5);
     EXPECT_EQ(steps, 5);
     EXPECT_FALSE(self.IsRunning());
+}
+
+TEST(Routines, ResumeOrderFollowsPlacesInTheWaitList) {
+    // A routine that resumes leaves its new waits in its own place; one still waiting keeps its place.
+    // So B (every frame, started first) leads each frame, D (started by A) comes before A's next wait,
+    // and when A and C are due together A goes first, though C's wait was registered earlier.
+    Application app;
+    std::vector<std::string> log;
+    auto b = [](std::vector<std::string>& l) -> Task<void> {
+        for (int i = 0; i < 6; ++i) {
+            co_await NextFrame();
+            l.push_back("B");
+        }
+    };
+    auto d = [](std::vector<std::string>& l) -> Task<void> {
+        co_await NextFrame();
+        l.push_back("D");
+    };
+    auto a = [d](std::vector<std::string>& l) -> Task<void> {
+        for (int i = 0; i < 3; ++i) {
+            co_await WaitSeconds(0.5);
+            l.push_back("A");
+            if (i == 0) StartRoutine(d(l));
+        }
+    };
+    auto c = [](std::vector<std::string>& l) -> Task<void> {
+        for (int i = 0; i < 2; ++i) {
+            co_await WaitSeconds(0.75);
+            l.push_back("C");
+        }
+    };
+    StartRoutine(b(log));
+    StartRoutine(a(log));
+    StartRoutine(c(log));
+    Frames(app, 6, 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "B", "A", "B", "D", "C", "B", "A", "B", "B", "A", "C"}));
 }
