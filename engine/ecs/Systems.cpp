@@ -34,7 +34,8 @@ void Systems::Init() {
 void Systems::Run() {
     if (stage_ == Stage::Destroyed) return;
     if (stage_ != Stage::Running) throw std::logic_error("Systems::Run called before Init");
-    for (const auto& system : systems_) system->Run(*world_);
+    for (const auto& system : systems_)
+        if (!system->Idle()) system->Run(*world_);
 }
 
 void Systems::Destroy() {

@@ -11,9 +11,10 @@ namespace engine::ecs {
 class World;
 
 // An ordered group of systems bound to one world. Init initialises the systems in list order,
-// Run runs them in list order, Destroy ends the initialised ones in reverse order and releases
-// them. An exception from a system leaves Init or Run as it stands: the systems after it do not
-// run that time, and the caller decides what happens next.
+// Run runs them in list order (skipping the idle ones, see ISystem::Idle), Destroy ends the
+// initialised ones in reverse order and releases them. An exception from a system leaves Init or
+// Run as it stands: the systems after it do not run that time, and the caller decides what
+// happens next.
 //
 // The world must outlive the group's Destroy; World::Destroy keeps the object usable, so a group
 // may be destroyed after its world was emptied. The destructor releases the systems without

@@ -9,6 +9,7 @@ namespace Project::GamePlay::Ecs {
 
 void MoveSystem::Init(engine::ecs::World& world) {
     movers_ = &world.Filter<engine::ecs::Inc<Move, Rigidbody>, engine::ecs::Exc<StopMove>>();
+    RunsOn(*movers_);
 }
 
 void MoveSystem::Run(engine::ecs::World& world) {

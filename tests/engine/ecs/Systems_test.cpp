@@ -82,6 +82,45 @@ TEST(Systems, ThrowingSystemStopsThatRunOnly) {
     EXPECT_FALSE(world.Filter<engine::ecs::Inc<Counter>>().IsWalking());
 }
 
+struct Tag {};
+
+// Declares the filters of Counter and of Tag as the ones its Run walks.
+class Walker : public ISystem {
+public:
+    explicit Walker(std::vector<std::string>& log) : log_(log) {}
+
+    void Init(World& world) override {
+        RunsOn(world.Filter<engine::ecs::Inc<Counter>>());
+        RunsOn(world.Filter<engine::ecs::Inc<Tag>>());
+    }
+    void Run(World&) override { log_.push_back("walker:Run"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(Systems, SystemWhoseWalkedFiltersAreAllEmptyIsSkippedUntilOneHasAnEntity) {
+    World world;
+    std::vector<std::string> log;
+    Systems group(world);
+    group.Add(std::make_unique<Walker>(log)).Add(std::make_unique<Recorder>("plain", log));
+    group.Init();
+    log.clear();
+
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:Run"})) << "a system declaring no filters always runs";
+
+    const int entity = world.NewEntity();
+    world.Add<Tag>(entity);
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:Run", "walker:Run", "plain:Run"})) << "one filter is enough";
+
+    world.Delete<Tag>(entity);
+    group.Run();
+    EXPECT_EQ(log.back(), "plain:Run");
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST(Systems, DestroyEndsOnlySystemsWhoseInitCompleted) {
     World world;
     std::vector<std::string> log;
