@@ -26,6 +26,9 @@ public:
         return !walked_.empty();
     }
 
+    // The filter the system walks when it declared exactly one, else null.
+    const Filter* SoleWalked() const { return walked_.size() == 1 ? walked_.front() : nullptr; }
+
 protected:
     // For a Run that does nothing but walk its filters (no timers, no work outside the walks):
     // declare each of them in Init, and the group skips Run while all are empty. Most systems

@@ -41,8 +41,16 @@ public:
 private:
     enum class Stage { Building, Initialising, Running, Destroyed };
 
+    // A system as Run visits it: the one filter it walks, when it declared exactly one, is checked
+    // here without asking the system.
+    struct Step {
+        ISystem* system;
+        const Filter* soleWalked;
+    };
+
     World* world_;
     std::vector<std::unique_ptr<ISystem>> systems_;
+    std::vector<Step> steps_;  // filled once Init has completed
     std::size_t initialised_ = 0;
     Stage stage_ = Stage::Building;
 };
