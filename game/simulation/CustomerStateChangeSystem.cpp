@@ -32,8 +32,9 @@ void CustomerStateChangeSystem::Init(engine::ecs::World& world) {
 }
 
 void CustomerStateChangeSystem::Run(engine::ecs::World& world) {
+    const auto states = world.RecordsOf<CustomerState>();
     for (int entity : *customers_) {
-        const CustomerState* state = world.TryGet<CustomerState>(entity);
+        const CustomerState* state = states.TryGet(entity);
         if (state) RefreshCustomerStateMachine(world, entity, *state);
     }
 }

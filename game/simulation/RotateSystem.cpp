@@ -30,8 +30,9 @@ void RotateSystem::Init(engine::ecs::World& world) {
 
 void RotateSystem::Run(engine::ecs::World& world) {
     const float step = engine::Time::FixedDeltaTime();
+    const auto rotates = world.RecordsOf<Rotate>();
     for (int entity : *rotators_) {
-        Rotate* rotate = world.TryGet<Rotate>(entity);
+        Rotate* rotate = rotates.TryGet(entity);
         engine::Transform* transform = rotate ? rotate->transform.Get() : nullptr;
         if (!transform) continue;
         const engine::Transform* parent = transform->Parent();
