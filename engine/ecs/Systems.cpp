@@ -28,13 +28,18 @@ void Systems::Init() {
         system->Init(*world_);
         ++initialised_;
     }
+    // Filters are declared in Init, so the steps are known only now.
+    for (const auto& system : systems_) steps_.push_back({system.get(), system->SoleWalked()});
     stage_ = Stage::Running;
 }
 
 void Systems::Run() {
     if (stage_ == Stage::Destroyed) return;
     if (stage_ != Stage::Running) throw std::logic_error("Systems::Run called before Init");
-    for (const auto& system : systems_) system->Run(*world_);
+    for (const Step& step : steps_) {
+        if (step.soleWalked ? step.soleWalked->Empty() : step.system->Idle()) continue;
+        step.system->Run(*world_);
+    }
 }
 
 void Systems::Destroy() {
@@ -44,6 +49,7 @@ void Systems::Destroy() {
         --initialised_;
         systems_[initialised_]->Destroy(*world_);
     }
+    steps_.clear();
     systems_.clear();
 }
 

@@ -28,6 +28,22 @@
 
 namespace engine::ecs {
 
+// One component type's records as a walk looks them up: the type's pool is found once, so a
+// lookup is a bounds check and a load. Sees records added and deleted after it was taken; valid
+// until the world's Destroy. Get it with World::RecordsOf, typically at the start of a Run.
+template <class T>
+class Records {
+public:
+    T* TryGet(int entity) const { return pool_->TryGet(entity); }
+    bool Has(int entity) const { return pool_->Has(entity); }
+
+private:
+    friend class World;
+    explicit Records(detail::Pool<T>& pool) : pool_(&pool) {}
+
+    detail::Pool<T>* pool_;
+};
+
 class World {
 public:
     World();
@@ -69,6 +85,9 @@ public:
     void Delete(int entity);
     template <class T>
     void DeleteIfPresent(int entity);
+    // For walks that look up one type for each visited entity.
+    template <class T>
+    Records<T> RecordsOf();
 
     // [SECTION] Filters
     // The one filter of these include and exclude lists (the order of types does not matter),
@@ -187,6 +206,11 @@ void World::Delete(int entity) {
 template <class T>
 void World::DeleteIfPresent(int entity) {
     DeleteType(entity, detail::TypeIndexOf<T>());
+}
+
+template <class T>
+Records<T> World::RecordsOf() {
+    return Records<T>(PoolFor<T>());
 }
 
 template <class Include, class Exclude>

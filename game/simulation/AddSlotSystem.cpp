@@ -14,6 +14,7 @@ namespace Project::GamePlay::Ecs {
 
 void AddSlotSystem::Init(engine::ecs::World& world) {
     receivers_ = &world.Filter<engine::ecs::Inc<StorageComponent, ItemRecive>>();
+    RunsOn(*receivers_);
 }
 
 void AddSlotSystem::Run(engine::ecs::World& world) {

@@ -7,7 +7,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void AddStoreItemSystem::Init(engine::ecs::World& world) { counters_ = &world.Filter<engine::ecs::Inc<AddStoreItem>>(); }
+void AddStoreItemSystem::Init(engine::ecs::World& world) {
+    counters_ = &world.Filter<engine::ecs::Inc<AddStoreItem>>();
+    RunsOn(*counters_);
+}
 
 void AddStoreItemSystem::Run(engine::ecs::World& world) {
     for (int entity : *counters_) {

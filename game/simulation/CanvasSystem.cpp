@@ -8,6 +8,7 @@ namespace Project::GamePlay::Ecs {
 
 void CanvasSystem::Init(engine::ecs::World& world) {
     requests_ = &world.Filter<engine::ecs::Inc<Canvas, ShowCanvas>>();
+    RunsOn(*requests_);
 }
 
 void CanvasSystem::Run(engine::ecs::World& world) {

@@ -10,6 +10,7 @@ namespace Project::GamePlay::Ecs {
 
 void CarriageSystem::Init(engine::ecs::World& world) {
     carriers_ = &world.Filter<engine::ecs::Inc<CarrierComponent, StorageComponent, Animator>>();
+    RunsOn(*carriers_);
 }
 
 void CarriageSystem::Run(engine::ecs::World& world) {
@@ -21,7 +22,7 @@ void CarriageSystem::Run(engine::ecs::World& world) {
             const ::Storage* storage = world.Get<StorageComponent>(entity).storage.Get();
             weight = storage && !storage->IsEmpty() ? 1.f : 0.f;
         }
-        Project::Helper::EcsComponentHelper::AnimatorHelper::SetLayerWeight(entity, kCarryLayer, weight);
+        Project::Helper::EcsComponentHelper::AnimatorHelper::SetLayerWeight(world, entity, kCarryLayer, weight);
     }
 }
 

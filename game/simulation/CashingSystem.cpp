@@ -9,7 +9,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void CashingSystem::Init(engine::ecs::World& world) { cashing_ = &world.Filter<engine::ecs::Inc<Customer, Cashing>>(); }
+void CashingSystem::Init(engine::ecs::World& world) {
+    cashing_ = &world.Filter<engine::ecs::Inc<Customer, Cashing>>();
+    RunsOn(*cashing_);
+}
 
 void CashingSystem::Run(engine::ecs::World& world) {
     const float dt = engine::Time::DeltaTime();

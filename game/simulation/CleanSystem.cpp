@@ -69,6 +69,9 @@ void CleanSystem::Init(engine::ecs::World& world) {
     first_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoCleaning>>();
     second_ = &world.Filter<Inc<CleanerWorking, Cleaner, NeedClean>>();
     third_ = &world.Filter<Inc<CleanerWorking, Cleaner, Cleaning>>();
+    RunsOn(*first_);
+    RunsOn(*second_);
+    RunsOn(*third_);
 }
 
 void CleanSystem::Run(engine::ecs::World& world) {

@@ -14,6 +14,7 @@ namespace Project::GamePlay::Ecs {
 
 void ClearStorageSystem::Init(engine::ecs::World& world) {
     clears_ = &world.Filter<engine::ecs::Inc<StorageComponent, ClearStorage>>();
+    RunsOn(*clears_);
 }
 
 void ClearStorageSystem::Run(engine::ecs::World& world) {

@@ -28,18 +28,21 @@ T& Enter(engine::ecs::World& world, int entityId, State state) {
 
 void CustomerStateChangeSystem::Init(engine::ecs::World& world) {
     customers_ = &world.Filter<engine::ecs::Inc<Customer, CustomerState>, engine::ecs::Exc<FattyBoy>>();
+    RunsOn(*customers_);
 }
 
 void CustomerStateChangeSystem::Run(engine::ecs::World& world) {
+    const auto states = world.RecordsOf<CustomerState>();
     for (int entity : *customers_) {
-        const CustomerState* state = world.TryGet<CustomerState>(entity);
+        const CustomerState* state = states.TryGet(entity);
         if (state) RefreshCustomerStateMachine(world, entity, *state);
     }
 }
 
 void CustomerStateChangeSystem::RefreshCustomerStateMachine(engine::ecs::World& world, int e, const CustomerState& state) {
-    const bool tableOrder = world.Has<TableOrder>(e);
-    const bool together = world.Has<WaitOtherCustomer>(e);
+    // Asked for only on a transition: most customers stay in their state for many frames.
+    const auto tableOrder = [&world, e] { return world.Has<TableOrder>(e); };
+    const auto together = [&world, e] { return world.Has<WaitOtherCustomer>(e); };
     switch (state.state) {
         case State::None:
             break;
@@ -62,8 +65,8 @@ void CustomerStateChangeSystem::RefreshCustomerStateMachine(engine::ecs::World& 
             break;
         case State::WaitForFoodEnough:
             if (!world.Get<WaitFood>(e).isFullFillFood) break;
-            if (!tableOrder) ChangeToWaitForCashingState(world, e);
-            else if (together) ChangeToWaitForParnterToEatState(world, e);
+            if (!tableOrder()) ChangeToWaitForCashingState(world, e);
+            else if (together()) ChangeToWaitForParnterToEatState(world, e);
             else ChangeToEatState(world, e);
             world.Delete<WaitFood>(e);
             break;
@@ -75,7 +78,7 @@ void CustomerStateChangeSystem::RefreshCustomerStateMachine(engine::ecs::World& 
             break;
         case State::MoveToChair:
             if (!world.Get<MoveToChair>(e).isArrived) break;
-            if (tableOrder) ChangeToSitState(world, e);
+            if (tableOrder()) ChangeToSitState(world, e);
             else ChangeToPutOnFoodState(world, e);
             world.Delete<MoveToChair>(e);
             break;
@@ -86,10 +89,10 @@ void CustomerStateChangeSystem::RefreshCustomerStateMachine(engine::ecs::World& 
             break;
         case State::Sit:
             if (!world.Get<Sit>(e).isComplete) break;
-            if (!tableOrder) {
+            if (!tableOrder()) {
                 ChangeToEatState(world, e);
                 SetProduceTrash(world, e);
-            } else if (together) {
+            } else if (together()) {
                 ChangeToWaitForParnterToSitDownState(world, e);
             } else {
                 ChangeToWaitForFoodEnoughState(world, e);

@@ -10,6 +10,7 @@ namespace Project::GamePlay::Ecs {
 
 void DelayActionSystem::Init(engine::ecs::World& world) {
     delays_ = &world.Filter<engine::ecs::Inc<DelayAction>>();
+    RunsOn(*delays_);
 }
 
 void DelayActionSystem::Run(engine::ecs::World& world) {

@@ -13,6 +13,9 @@ void DestroySystem::Init(engine::ecs::World& world) {
     unlinks_ = &world.Filter<engine::ecs::Inc<Ecs::Destroy, RemoveEntity>>();
     frees_ = &world.Filter<engine::ecs::Inc<Ecs::Destroy, DestroySceneObject>>();
     ends_ = &world.Filter<engine::ecs::Inc<Ecs::Destroy>>();
+    RunsOn(*unlinks_);
+    RunsOn(*frees_);
+    RunsOn(*ends_);
 }
 
 void DestroySystem::Run(engine::ecs::World& world) {

@@ -13,7 +13,10 @@ namespace Project::GamePlay::Ecs {
 
 namespace Facade = Project::Helper::EcsComponentHelper;
 
-void EatSystem::Init(engine::ecs::World& world) { eating_ = &world.Filter<engine::ecs::Inc<Customer, Eat>>(); }
+void EatSystem::Init(engine::ecs::World& world) {
+    eating_ = &world.Filter<engine::ecs::Inc<Customer, Eat>>();
+    RunsOn(*eating_);
+}
 
 void EatSystem::Run(engine::ecs::World& world) {
     const float dt = engine::Time::DeltaTime();

@@ -15,7 +15,11 @@ engine::ecs::World& detail::World() { return GamePlay::FoodWorld::Instance().Ecs
 // [SECTION] AnimatorHelper
 
 void AnimatorHelper::SetAnimator(int entityId, int keyHash, bool enable) {
-    if (engine::Animator* animator = detail::World().Get<Ecs::Animator>(entityId).animator.Get())
+    SetAnimator(detail::World(), entityId, keyHash, enable);
+}
+
+void AnimatorHelper::SetAnimator(engine::ecs::World& world, int entityId, int keyHash, bool enable) {
+    if (engine::Animator* animator = world.Get<Ecs::Animator>(entityId).animator.Get())
         animator->SetBool(keyHash, enable);
 }
 
@@ -24,7 +28,11 @@ void AnimatorHelper::SetNewAnimator(int entityId, engine::Animator* animator) {
 }
 
 void AnimatorHelper::SetLayerWeight(int entityId, int layerIdx, float weight) {
-    engine::Animator* animator = detail::World().Get<Ecs::Animator>(entityId).animator.Get();
+    SetLayerWeight(detail::World(), entityId, layerIdx, weight);
+}
+
+void AnimatorHelper::SetLayerWeight(engine::ecs::World& world, int entityId, int layerIdx, float weight) {
+    engine::Animator* animator = world.Get<Ecs::Animator>(entityId).animator.Get();
     if (animator && animator->IsActiveAndEnabled()) animator->SetLayerWeight(layerIdx, weight);
 }
 

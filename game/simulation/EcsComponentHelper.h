@@ -45,12 +45,15 @@ auto* RawPointer(const P& p) {
 
 // [SECTION] helpers
 
+// The forms taking a world are for systems, which hold theirs already.
 struct AnimatorHelper {
     // Sets the bool parameter on the entity's animator (nothing when the record holds none).
     static void SetAnimator(int entityId, int keyHash, bool enable);
+    static void SetAnimator(engine::ecs::World& world, int entityId, int keyHash, bool enable);
     static void SetNewAnimator(int entityId, engine::Animator* animator);
     // Only while the animator is active and enabled.
     static void SetLayerWeight(int entityId, int layerIdx, float weight);
+    static void SetLayerWeight(engine::ecs::World& world, int entityId, int layerIdx, float weight);
     static float GetLayerWeight(int entityId, int layerIdx);
 };
 

@@ -9,7 +9,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void FillSystem::Init(engine::ecs::World& world) { fills_ = &world.Filter<engine::ecs::Inc<Fill>>(); }
+void FillSystem::Init(engine::ecs::World& world) {
+    fills_ = &world.Filter<engine::ecs::Inc<Fill>>();
+    RunsOn(*fills_);
+}
 
 void FillSystem::Run(engine::ecs::World& world) {
     const float dt = engine::Time::DeltaTime();

@@ -11,6 +11,7 @@ namespace Project::GamePlay::Ecs {
 
 void FillingCorSystem::Init(engine::ecs::World& world) {
     cycles_ = &world.Filter<engine::ecs::Inc<FillingCor>>();
+    RunsOn(*cycles_);
 }
 
 void FillingCorSystem::Run(engine::ecs::World& world) {

@@ -27,6 +27,10 @@ void GoPuttingSystem::Init(engine::ecs::World& world) {
     second_ = &world.Filter<Inc<CleanerWorking, Cleaner, PutTrash, TargetTrashCan>, Exc<TableOrder>>();
     waiterGo_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoPutting, TableOrder>>();
     waiterPut_ = &world.Filter<Inc<CleanerWorking, Cleaner, PutFood, TableOrder>>();
+    RunsOn(*first_);
+    RunsOn(*second_);
+    RunsOn(*waiterGo_);
+    RunsOn(*waiterPut_);
 }
 
 void GoPuttingSystem::Run(engine::ecs::World& world) {

@@ -23,6 +23,10 @@ void GoTakeingSystem::Init(engine::ecs::World& world) {
     second_ = &world.Filter<Inc<CleanerWorking, Cleaner, TakeTrash, TargetTable>, Exc<TableOrder>>();
     waiterGo_ = &world.Filter<Inc<CleanerWorking, Cleaner, GoTakeing, TableOrder>>();
     waiterTake_ = &world.Filter<Inc<CleanerWorking, Cleaner, TakeFood, TargetChefTable, TableOrder>>();
+    RunsOn(*first_);
+    RunsOn(*second_);
+    RunsOn(*waiterGo_);
+    RunsOn(*waiterTake_);
 }
 
 void GoTakeingSystem::Run(engine::ecs::World& world) {

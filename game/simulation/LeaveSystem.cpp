@@ -57,7 +57,10 @@ void WalkOut(engine::ecs::EntityHandle handle) {
 
 }  // namespace
 
-void LeaveSystem::Init(engine::ecs::World& world) { leaving_ = &world.Filter<engine::ecs::Inc<Customer, Leave>>(); }
+void LeaveSystem::Init(engine::ecs::World& world) {
+    leaving_ = &world.Filter<engine::ecs::Inc<Customer, Leave>>();
+    RunsOn(*leaving_);
+}
 
 void LeaveSystem::Run(engine::ecs::World& world) {
     for (int entity : *leaving_) {

@@ -11,6 +11,7 @@ namespace Project::GamePlay::Ecs {
 
 void MoneyGenerationTaskSystem::Init(engine::ecs::World& world) {
     tasks_ = &world.Filter<engine::ecs::Inc<MoneyGenerationTask>>();
+    RunsOn(*tasks_);
 }
 
 void MoneyGenerationTaskSystem::Run(engine::ecs::World& world) {

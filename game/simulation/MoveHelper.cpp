@@ -17,9 +17,11 @@ void MoveHelper::AddStopMove(int entityId) { detail::World().GetOrAdd<Ecs::StopM
 
 void MoveHelper::DelStopMove(int entityId) { detail::World().DeleteIfPresent<Ecs::StopMove>(entityId); }
 
-void MoveHelper::ModifyMove(int entityId, engine::Vec3 direction) {
+void MoveHelper::ModifyMove(int entityId, engine::Vec3 direction) { ModifyMove(detail::World(), entityId, direction); }
+
+void MoveHelper::ModifyMove(engine::ecs::World& world, int entityId, engine::Vec3 direction) {
     const float length = direction.Length();
-    detail::World().Get<Ecs::Move>(entityId).moveDirection = length > 1e-5f ? direction / length : engine::Vec3{};
+    world.Get<Ecs::Move>(entityId).moveDirection = length > 1e-5f ? direction / length : engine::Vec3{};
 }
 
 void MoveHelper::SetMoveSpeed(int entityId, float speed) { detail::World().Get<Ecs::Move>(entityId).moveSpeed = speed; }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/ecs/fwd.h"
 #include "game/simulation/TransformRef.h"
 
 namespace Project::Helper::EcsComponentHelper {
@@ -14,6 +15,8 @@ struct MoveHelper {
     static void DelStopMove(int entityId);
     // Normalised; a direction of length 1e-5 or less gives zero.
     static void ModifyMove(int entityId, engine::Vec3 direction);
+    // The same on the given world, for systems that already hold it.
+    static void ModifyMove(engine::ecs::World& world, int entityId, engine::Vec3 direction);
     // Units per second.
     static void SetMoveSpeed(int entityId, float speed);
     // The entity must not hold a walk request yet.

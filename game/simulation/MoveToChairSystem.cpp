@@ -14,6 +14,7 @@ namespace Facade = Project::Helper::EcsComponentHelper;
 
 void MoveToChairSystem::Init(engine::ecs::World& world) {
     walking_ = &world.Filter<engine::ecs::Inc<Customer, MoveToChair>>();
+    RunsOn(*walking_);
 }
 
 void MoveToChairSystem::Run(engine::ecs::World& world) {

@@ -23,7 +23,10 @@ void SetMoving(engine::ecs::World& world, int entity, bool moving) {
 
 }  // namespace
 
-void MoveToSystem::Init(engine::ecs::World& world) { requests_ = &world.Filter<engine::ecs::Inc<MoveTo>>(); }
+void MoveToSystem::Init(engine::ecs::World& world) {
+    requests_ = &world.Filter<engine::ecs::Inc<MoveTo>>();
+    RunsOn(*requests_);
+}
 
 void MoveToSystem::Run(engine::ecs::World& world) {
     for (int entity : *requests_) {

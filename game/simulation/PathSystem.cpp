@@ -13,7 +13,10 @@ namespace Project::GamePlay::Ecs {
 
 namespace Facade = Project::Helper::EcsComponentHelper;
 
-void PathSystem::Init(engine::ecs::World& world) { paths_ = &world.Filter<engine::ecs::Inc<Path>>(); }
+void PathSystem::Init(engine::ecs::World& world) {
+    paths_ = &world.Filter<engine::ecs::Inc<Path>>();
+    RunsOn(*paths_);
+}
 
 void PathSystem::Run(engine::ecs::World& world) {
     const float step = engine::Time::FixedDeltaTime();
@@ -21,14 +24,15 @@ void PathSystem::Run(engine::ecs::World& world) {
         Path* path = world.TryGet<Path>(entity);
         if (!path) continue;
         engine::Transform* transform = world.Get<Transform>(entity).transform.Get();
-        const float reach = world.Get<Move>(entity).moveSpeed * step;
+        const Move& move = world.Get<Move>(entity);
+        const float reach = move.moveSpeed * step;
         if (!transform) continue;
         const engine::Vec3 position = transform->Position();
 
         if (Facade::MoveHelper::IsArriving(position, path->subTarget, reach)) {
             ++path->subPathIdx;
             if (path->subPathIdx >= static_cast<int>(path->path.size())) {
-                Facade::MoveHelper::ModifyMove(entity, {});
+                Facade::MoveHelper::ModifyMove(world, entity, {});
                 transform->SetPosition(path->target);
                 auto callback = std::move(path->pathCallback);
                 world.Delete<Path>(entity);
@@ -38,9 +42,9 @@ void PathSystem::Run(engine::ecs::World& world) {
             path->subTarget = path->path[path->subPathIdx];
         }
         const engine::Vec3 toCorner = path->subTarget - position;
-        Facade::MoveHelper::ModifyMove(entity, toCorner);
-        const engine::Vec3 direction = world.Get<Move>(entity).moveDirection;
-        if (direction.x != 0 || direction.z != 0) Facade::RotateHelper::ModifyRotate(entity, direction.x, direction.z);
+        Facade::MoveHelper::ModifyMove(world, entity, toCorner);
+        const engine::Vec3 direction = move.moveDirection;
+        if (direction.x != 0 || direction.z != 0) Facade::RotateHelper::ModifyRotate(world, entity, direction.x, direction.z);
     }
 }
 

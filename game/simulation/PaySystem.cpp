@@ -17,7 +17,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void PaySystem::Init(engine::ecs::World& world) { paying_ = &world.Filter<engine::ecs::Inc<Pay>>(); }
+void PaySystem::Init(engine::ecs::World& world) {
+    paying_ = &world.Filter<engine::ecs::Inc<Pay>>();
+    RunsOn(*paying_);
+}
 
 double PaySystem::PayAmount() {
     const GlobalValueHandle* stats = GlobalValueHandle::Instance();

@@ -8,7 +8,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void ProduceTrashSystem::Init(engine::ecs::World& world) { producing_ = &world.Filter<engine::ecs::Inc<ProduceTrash>>(); }
+void ProduceTrashSystem::Init(engine::ecs::World& world) {
+    producing_ = &world.Filter<engine::ecs::Inc<ProduceTrash>>();
+    RunsOn(*producing_);
+}
 
 void ProduceTrashSystem::Run(engine::ecs::World& world) {
     for (int entity : *producing_) {

@@ -9,7 +9,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void PutOnFoodSystem::Init(engine::ecs::World& world) { putting_ = &world.Filter<engine::ecs::Inc<PutOnFood>>(); }
+void PutOnFoodSystem::Init(engine::ecs::World& world) {
+    putting_ = &world.Filter<engine::ecs::Inc<PutOnFood>>();
+    RunsOn(*putting_);
+}
 
 void PutOnFoodSystem::Run(engine::ecs::World& world) {
     const float dt = engine::Time::DeltaTime();

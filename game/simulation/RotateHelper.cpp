@@ -15,12 +15,16 @@ void RotateHelper::AddStopRoate(int entityId) { detail::World().GetOrAdd<Ecs::St
 
 void RotateHelper::DelStopRotate(int entityId) { detail::World().DeleteIfPresent<Ecs::StopRotate>(entityId); }
 
-void RotateHelper::ModifyRotate(int entityId, float degrees) {
-    detail::World().Get<Ecs::Rotate>(entityId).targetDegree = degrees;
+void RotateHelper::ModifyRotate(int entityId, float degrees) { ModifyRotate(detail::World(), entityId, degrees); }
+
+void RotateHelper::ModifyRotate(int entityId, float x, float z) { ModifyRotate(detail::World(), entityId, x, z); }
+
+void RotateHelper::ModifyRotate(engine::ecs::World& world, int entityId, float degrees) {
+    world.Get<Ecs::Rotate>(entityId).targetDegree = degrees;
 }
 
-void RotateHelper::ModifyRotate(int entityId, float x, float z) {
-    ModifyRotate(entityId, std::atan2(x, z) * engine::kRad2Deg);
+void RotateHelper::ModifyRotate(engine::ecs::World& world, int entityId, float x, float z) {
+    ModifyRotate(world, entityId, std::atan2(x, z) * engine::kRad2Deg);
 }
 
 void RotateHelper::ModifyRotate(int entityId, engine::Quat rotation) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/ecs/Filter.h"
 #include "engine/ecs/ISystem.h"
 
@@ -12,7 +15,20 @@ public:
     void Run(engine::ecs::World& world) override;
 
 private:
+    // What a rotator's world heading was composed from when it was last found facing its target:
+    // its local rotation and its parent's world rotation. The turn depends on those and the target
+    // alone, so while all keep their bits there is nothing to measure, and the world pose of a
+    // turner whose walker moves need not be composed.
+    struct Settled {
+        engine::Quat local;
+        engine::Quat parent;
+        float target = 0;
+        bool hasParent = false;
+        bool valid = false;
+    };
+
     engine::ecs::Filter* rotators_ = nullptr;
+    std::vector<Settled> settled_;  // by entity id
 };
 
 }  // namespace Project::GamePlay::Ecs

@@ -32,7 +32,10 @@ void Deliver(engine::ecs::World* world, engine::ecs::EntityHandle handle, engine
 
 }  // namespace
 
-void SeekSystem::Init(engine::ecs::World& world) { requests_ = &world.Filter<engine::ecs::Inc<Seek>>(); }
+void SeekSystem::Init(engine::ecs::World& world) {
+    requests_ = &world.Filter<engine::ecs::Inc<Seek>>();
+    RunsOn(*requests_);
+}
 
 void SeekSystem::Run(engine::ecs::World& world) {
     for (int entity : *requests_) {

@@ -9,6 +9,7 @@ namespace Project::GamePlay::Ecs {
 
 void SetStorageCapacitySystem::Init(engine::ecs::World& world) {
     requests_ = &world.Filter<engine::ecs::Inc<StorageComponent, SetCapacity>>();
+    RunsOn(*requests_);
 }
 
 void SetStorageCapacitySystem::Run(engine::ecs::World& world) {

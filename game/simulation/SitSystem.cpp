@@ -27,7 +27,10 @@ void MoveRootTo(EatInSystem::Customer_EatIn& customer, const engine::Ref<engine:
 
 }  // namespace
 
-void SitSystem::Init(engine::ecs::World& world) { sitting_ = &world.Filter<engine::ecs::Inc<Sit, Customer, Chair>>(); }
+void SitSystem::Init(engine::ecs::World& world) {
+    sitting_ = &world.Filter<engine::ecs::Inc<Sit, Customer, Chair>>();
+    RunsOn(*sitting_);
+}
 
 void SitSystem::Run(engine::ecs::World& world) {
     for (int entity : *sitting_) {

@@ -58,6 +58,7 @@ void HideBar(EmergentEvent::SleepEventHandle& handle) {
 
 void SleepSystem::Init(engine::ecs::World& world) {
     sleeping_ = &world.Filter<engine::ecs::Inc<Sleep, CustomerSleepEvent, Customer, Chair>>();
+    RunsOn(*sleeping_);
 }
 
 void SleepSystem::Run(engine::ecs::World& world) {

@@ -6,7 +6,10 @@
 
 namespace Project::GamePlay::Ecs {
 
-void StopMoveSystem::Init(engine::ecs::World& world) { stopped_ = &world.Filter<engine::ecs::Inc<StopMove, Rigidbody>>(); }
+void StopMoveSystem::Init(engine::ecs::World& world) {
+    stopped_ = &world.Filter<engine::ecs::Inc<StopMove, Rigidbody>>();
+    RunsOn(*stopped_);
+}
 
 void StopMoveSystem::Run(engine::ecs::World& world) {
     for (int entity : *stopped_) {

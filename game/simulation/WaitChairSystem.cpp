@@ -27,6 +27,8 @@ void AddSeatTag(engine::ecs::World& world, int entity, EatInSystem::TableState k
 void WaitChairSystem::Init(engine::ecs::World& world) {
     bigEaters_ = &world.Filter<engine::ecs::Inc<Customer, WaitChair, FattyBoy>>();
     customers_ = &world.Filter<engine::ecs::Inc<Customer, WaitChair>, engine::ecs::Exc<FattyBoy>>();
+    RunsOn(*bigEaters_);
+    RunsOn(*customers_);
 }
 
 bool WaitChairSystem::GrassNeedCut() const {

@@ -36,6 +36,11 @@ void WaitCreateNeedSystem::Init(engine::ecs::World& world) {
     chairOrders_ = &world.Filter<Inc<Customer, WaitCreatNeed, WaitOtherCustomer, TableOrder, Chair>, Exc<AreaCom>>();
     bigEaters_ = &world.Filter<Inc<Customer, WaitCreatNeed, FattyBoy>, Exc<WaitOtherCustomer>>();
     chairAndAreaOrders_ = &world.Filter<Inc<Customer, WaitCreatNeed, WaitOtherCustomer, TableOrder, Chair, AreaCom>>();
+    RunsOn(*counterCustomers_);
+    RunsOn(*singleOrders_);
+    RunsOn(*chairOrders_);
+    RunsOn(*bigEaters_);
+    RunsOn(*chairAndAreaOrders_);
 }
 
 void WaitCreateNeedSystem::Run(engine::ecs::World& world) {

@@ -26,6 +26,9 @@ void WaitFoodSystem::Init(engine::ecs::World& world) {
     counterCustomers_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, InLine>, engine::ecs::Exc<TableOrder>>();
     aloneOrders_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, TableOrder>, engine::ecs::Exc<WaitOtherCustomer>>();
     togetherOrders_ = &world.Filter<engine::ecs::Inc<Customer, WaitFood, TableOrder, WaitOtherCustomer>>();
+    RunsOn(*counterCustomers_);
+    RunsOn(*aloneOrders_);
+    RunsOn(*togetherOrders_);
 }
 
 int WaitFoodSystem::WithdrawItems(EatInSystem::Customer_EatIn& customer, Storage& storage, ItemType type, int amount) {

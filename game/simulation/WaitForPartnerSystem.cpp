@@ -19,6 +19,8 @@ EatInSystem::EatInTable* TableOf(engine::ecs::World& world, int entityId) {
 void WaitForPartnerSystem::Init(engine::ecs::World& world) {
     waitingToSit_ = &world.Filter<engine::ecs::Inc<Customer, Chair, WaitForPartnerToSitDown, TableOrder>>();
     waitingToEat_ = &world.Filter<engine::ecs::Inc<Customer, Chair, WaitForPartnerToEat, TableOrder>>();
+    RunsOn(*waitingToSit_);
+    RunsOn(*waitingToEat_);
 }
 
 void WaitForPartnerSystem::Run(engine::ecs::World& world) {

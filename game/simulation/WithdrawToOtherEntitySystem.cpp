@@ -37,6 +37,8 @@ void HandTo(engine::ecs::World& world, engine::ecs::EntityHandle receiver, Item&
 void WithdrawToOtherEntitySystem::Init(engine::ecs::World& world) {
     gives_ = &world.Filter<engine::ecs::Inc<StorageComponent, ItemGive, ItemToEntity>>();
     specificGives_ = &world.Filter<engine::ecs::Inc<StorageComponent, ItemSpecificGive, ItemToEntity>>();
+    RunsOn(*gives_);
+    RunsOn(*specificGives_);
 }
 
 void WithdrawToOtherEntitySystem::Run(engine::ecs::World& world) {

@@ -15,6 +15,7 @@ namespace Project::GamePlay::Ecs {
 
 void WithdrawToRecycleSystem::Init(engine::ecs::World& world) {
     recycles_ = &world.Filter<engine::ecs::Inc<StorageComponent, ItemGive, ItemRecycle>>();
+    RunsOn(*recycles_);
 }
 
 void WithdrawToRecycleSystem::Run(engine::ecs::World& world) {

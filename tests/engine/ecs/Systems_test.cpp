@@ -82,6 +82,57 @@ TEST(Systems, ThrowingSystemStopsThatRunOnly) {
     EXPECT_FALSE(world.Filter<engine::ecs::Inc<Counter>>().IsWalking());
 }
 
+struct Tag {};
+
+// Declares the filter of Tag, and optionally that of Counter, as the ones its Run walks.
+class Walker : public ISystem {
+public:
+    Walker(std::string name, std::vector<std::string>& log, bool alsoCounters)
+        : name_(std::move(name)), log_(log), alsoCounters_(alsoCounters) {}
+
+    void Init(World& world) override {
+        RunsOn(world.Filter<engine::ecs::Inc<Tag>>());
+        if (alsoCounters_) RunsOn(world.Filter<engine::ecs::Inc<Counter>>());
+    }
+    void Run(World&) override { log_.push_back(name_ + ":Run"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+    bool alsoCounters_;
+};
+
+TEST(Systems, SystemWhoseWalkedFiltersAreAllEmptyIsSkippedUntilOneHasAnEntity) {
+    World world;
+    std::vector<std::string> log;
+    Systems group(world);
+    group.Add(std::make_unique<Walker>("tags", log, false))
+        .Add(std::make_unique<Walker>("both", log, true))
+        .Add(std::make_unique<Recorder>("plain", log));
+    group.Init();
+    log.clear();
+
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:Run"})) << "a system declaring no filters always runs";
+
+    log.clear();
+    const int entity = world.NewEntity();
+    world.Add<Counter>(entity);
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"both:Run", "plain:Run"})) << "one of its filters is enough";
+
+    log.clear();
+    world.Add<Tag>(entity);
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"tags:Run", "both:Run", "plain:Run"}));
+
+    log.clear();
+    world.Delete<Tag>(entity);
+    world.Delete<Counter>(entity);
+    group.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:Run"}));
+}
+
 TEST(Systems, DestroyEndsOnlySystemsWhoseInitCompleted) {
     World world;
     std::vector<std::string> log;

@@ -183,6 +183,29 @@ TEST(WorldDelete, AbsentTypeLeavesEntityUnchanged) {
     }
 }
 
+TEST(WorldRecords, AViewTakenBeforeAnyRecordSeesLaterAddsAndDeletes) {
+    World world;
+    const auto eats = world.RecordsOf<Eat>();
+    const int entity = world.NewEntity();
+    EXPECT_EQ(eats.TryGet(entity), nullptr);
+
+    world.Add<Eat>(entity).eatTimer = 2;
+    // A much larger id makes the pool's lookup table grow.
+    int later = entity;
+    for (int i = 0; i < 100; ++i) later = world.NewEntity();
+    world.Add<Eat>(later).eatTimer = 5;
+    ASSERT_NE(eats.TryGet(entity), nullptr);
+    EXPECT_EQ(eats.TryGet(entity), &world.Get<Eat>(entity));
+    EXPECT_EQ(eats.TryGet(later)->eatTimer, 5);
+    EXPECT_TRUE(eats.Has(later));
+
+    world.Delete<Eat>(entity);
+    EXPECT_EQ(eats.TryGet(entity), nullptr);
+    EXPECT_FALSE(eats.Has(entity));
+    EXPECT_EQ(eats.TryGet(-1), nullptr);
+    EXPECT_FALSE(eats.Has(later + 1000));
+}
+
 TEST(WorldEntities, DelEntityDetachesEveryRecord) {
     World world;
     const int entity = world.NewEntity();

@@ -242,6 +242,36 @@ TEST_F(MovementTest, ANinetyDegreeTurnAt1080TakesFiveStepsWithoutOvershoot) {
     EXPECT_NEAR(yaws[5], 90, 1e-3f);
 }
 
+TEST_F(MovementTest, ASettledTurnerTurnsAgainOnlyWhenItsWorldHeadingOrTargetChanges) {
+    Walker w = MakeWalker({0, 0, 0});
+    engine::SceneObject& body = engine::SceneObject::Create("Body", w.object);
+    World().Get<Ecs::Rotate>(w.entity).transform = &body.GetTransform();
+    Facade::RotateHelper::ModifyRotate(w.entity, 90.0f);
+    Steps(6);
+    // Degrees the body is turned away from the heading.
+    const auto off = [&body](float heading) {
+        return engine::math::DeltaAngle(heading, body.GetTransform().EulerAngles().y);
+    };
+    ASSERT_NEAR(off(90), 0, 1e-3f);
+
+    w.object->GetTransform().SetPosition({2, 0, 1});
+    Steps(2);
+    EXPECT_NEAR(off(90), 0, 1e-3f) << "walking keeps the heading";
+
+    body.GetTransform().SetRotation(engine::Quat::AngleAxis(45, engine::Vec3::Up()));
+    Steps(3);
+    EXPECT_NEAR(off(90), 0, 1e-3f) << "turned away by something else, it turns back";
+
+    w.object->GetTransform().SetRotation(engine::Quat::AngleAxis(30, engine::Vec3::Up()));
+    EXPECT_NEAR(off(120), 0, 1e-3f);
+    Steps(2);
+    EXPECT_NEAR(off(90), 0, 1e-3f) << "a parent's turn counts as well";
+
+    Facade::RotateHelper::ModifyRotate(w.entity, 0.0f);
+    Steps(5);
+    EXPECT_NEAR(off(0), 0, 1e-3f) << "a new target starts a new turn";
+}
+
 // [SECTION] freezing and helpers
 
 TEST_F(MovementTest, FrozenWalkerKeepsStillButStillTakesDirectionAndHeading) {

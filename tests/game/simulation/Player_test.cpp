@@ -135,6 +135,12 @@ TEST_F(PlayerTest, JoystickMovesThePlayerAtItsSpeedStatInTheCamerasFrame) {
     EXPECT_EQ(body.Velocity(), engine::Vec3{});
     EXPECT_FALSE(animator.GetBool("IsMoving"));
     EXPECT_NEAR(player.VisibleRoot().EulerAngles().y, 90, 1e-3f) << "a released stick keeps the heading";
+
+    cameraObject.GetTransform().SetRotation(engine::Quat::AngleAxis(180, engine::Vec3::Up()));
+    Stick().Set({0, 1});
+    Steps(3);
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-4f);
+    EXPECT_NEAR(body.Velocity().z, -5, 1e-4f) << "a turned camera turns the stick's frame with it";
 }
 
 TEST_F(PlayerTest, FrozenPlayerTakesTheStickButStandsUntilReleased) {
