@@ -40,11 +40,6 @@ struct Rotate {
     float rotateSpeed = 0;              // degrees per second
     float targetDegree = 0;             // yaw in degrees, 0 facing +Z, clockwise seen from above
     TransformRef transform;             // the transform that turns
-    // Kept by RotateSystem: the pose and target at which the transform was last found facing its
-    // target, so a settled turner is not measured again until one of them changes.
-    const engine::Transform* settledOn = nullptr;
-    uint64_t settledWorldVersion = 0;
-    float settledTarget = 0;
 };
 
 struct JoystickValue {
