@@ -50,7 +50,10 @@ bool PreferenceWriter::Unwritten() const {
 }
 
 std::optional<std::string> PreferenceWriter::TakeFailure() {
+    // Asked every frame: the flag spares the lock while nothing failed.
+    if (!failed_.load(std::memory_order_acquire)) return std::nullopt;
     std::lock_guard lock(mutex_);
+    failed_.store(false, std::memory_order_relaxed);
     return std::exchange(failure_, std::nullopt);
 }
 
@@ -81,6 +84,7 @@ void PreferenceWriter::Run() {
             // Anything handed over meanwhile is newer and stays queued behind the failed batch.
             held_ = std::move(batch);
             failure_ = std::move(why);
+            failed_.store(true, std::memory_order_release);
         }
         done_.notify_all();
         if (last) return;

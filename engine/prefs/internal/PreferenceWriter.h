@@ -5,6 +5,7 @@
 // still holds whole frames only. A batch that fails is kept, merged with whatever comes after it, and
 // retried with the next hand-over; its failure text waits for the owner's thread to take it, so the
 // log is written from the game's thread alone.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -69,6 +70,7 @@ private:
     bool checkpointAsked_ = false;
     bool stop_ = false;
     std::optional<std::string> failure_;
+    std::atomic<bool> failed_ = false;  // failure_ holds a text
     std::thread thread_;
 };
 
