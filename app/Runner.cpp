@@ -265,12 +265,12 @@ void Runner::Boot() {
     app.GetOrAddService<HttpLockstep>();
     app.GetOrAddService<Joystick>();
     if (options_.inputFile) {
-        // A tap presses the UI as a finger would, with or without a window; script points are from
-        // the bottom left.
+        // A tap presses the UI as a finger would, with or without a window; script points are in the
+        // UI's reference units, so a script taps the same buttons at every window size.
         auto pointer = std::make_shared<render::UiPointer>();
         std::function<void(float, float)> onTap = [this, pointer](float x, float y) {
             if (frontend_) frontend_->Tap(*app_, {x, y});
-            else pointer->Tap(*app_, {x, app_->GetOrAddService<UIScreen>().size.y - y});
+            else pointer->TapAtReference(*app_, {x, y});
         };
         // A click by name goes the way a pointer's click on that button goes, in both kinds of run.
         InputScript::ClickHook onClick = [this](const std::string& name) {
@@ -306,9 +306,12 @@ bool Runner::Step() {
         app.Tick(options_.frameTime);
         return true;
     }
-    // The frame's wall time is for the window's overlay alone.
+    // Each step waits for its turn on the wall clock, so the game runs at real speed whatever the
+    // frame rate; the frame's wall time is for the window's overlay alone.
+    frontend_->WaitForStep(options_.frameTime);
     auto start = std::chrono::steady_clock::now();
     app.Tick(options_.frameTime);
+    if (!frontend_->StepTaken()) return true;
     DrawFrame(false);
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;

@@ -1,11 +1,15 @@
 #pragma once
-// Timed input for headless runs. One command per line; '#' starts a comment; times are seconds of
-// real (unscaled) time since the run started, so input keeps flowing while the game is paused.
+// Timed input for headless and window runs. One command per line; '#' starts a comment; times are
+// seconds of real (unscaled) time since the run started, so input keeps flowing while the game is
+// paused.
 //
 //   0.5  move 0 1        joystick pushed straight up (forward, +Z in the world), length <= 1
 //   2.0  move -0.7 0.7   up and to the left
 //   3.5  release         joystick let go
-//   4.0  tap 540 960     a tap at a screen point in pixels from the bottom left, through the UI
+//   4.0  tap 540 960     a tap through the UI at a point of the UI's 1080 x 1920 reference screen,
+//                        in its units from the bottom left (here its middle); a window stretches
+//                        that screen over itself, so one script taps the same buttons at every
+//                        window size (a headless run's screen is the reference one)
 //   9.0  pause           the application goes to the background
 //   9.5  resume          and comes back
 //   8.0  call cash 200   a named hook of the program running the script, with one number

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/camera/Camera.h"
@@ -78,10 +80,27 @@ bool DesktopFrontend::PumpEvents(Application& app) {
     return !input_.QuitRequested();
 }
 
-void DesktopFrontend::Tap(Application& app, Vec2 screenPoint) {
+void DesktopFrontend::Tap(Application& app, Vec2 referencePoint) {
     SizeScreen(app);
-    input_.Pointer().Tap(app, {screenPoint.x, static_cast<float>(Height()) - screenPoint.y});
+    input_.Pointer().TapAtReference(app, referencePoint);
 }
+
+namespace {
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void DesktopFrontend::WaitForStep(double stepSeconds) {
+    if (!pacer_ || pacer_->GetSettings().stepSeconds != stepSeconds)
+        pacer_.emplace(FramePacer::Settings{.stepSeconds = stepSeconds, .displayHz = static_cast<double>(window_->RefreshRate())});
+    const double wait = pacer_->WaitBeforeStep(WallSeconds());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+bool DesktopFrontend::StepTaken() { return !pacer_ || pacer_->StepTaken(WallSeconds()); }
 
 void DesktopFrontend::Draw(Application& app, const DevOverlayStats& stats, bool keepPixels) {
     const int w = Width(), h = Height();

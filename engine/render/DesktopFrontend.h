@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DevOverlay.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/SceneDrawListBuilder.h"
@@ -41,8 +42,14 @@ public:
     void Attach(engine::Application& app, const std::filesystem::path& resourceRoot);
     // Window, key, pointer and gamepad events into the joystick and the UI; false once the window closed.
     bool PumpEvents(engine::Application& app);
-    // A scripted tap at a screen point (pixels from the window's bottom left) through the UI pointer.
-    void Tap(engine::Application& app, Vec2 screenPoint);
+    // A scripted tap through the UI pointer, at a point of the UI's reference screen (units from its
+    // bottom left) stretched over the window.
+    void Tap(engine::Application& app, Vec2 referencePoint);
+    // Game time keeps to the wall clock: waits until the next fixed step of `stepSeconds` is due
+    // (the first at once). Then, after the step, StepTaken says whether its frame is drawn: frames
+    // come at most at the display's rate, and not while the steps catch up with the clock.
+    void WaitForStep(double stepSeconds);
+    bool StepTaken();
     // Draws the scene and the UI after the frame and shows them; with `keepPixels` the frame is also
     // kept for Screenshot.
     void Draw(engine::Application& app, const DevOverlayStats& stats, bool keepPixels = false);
@@ -72,6 +79,7 @@ private:
     SceneDrawList scene_;
     DrawList2D ui_;
     std::optional<Image> kept_;
+    std::optional<FramePacer> pacer_;
 };
 
 }  // namespace engine::render

@@ -64,4 +64,10 @@ bool UiPointer::Tap(Application& app, Vec2 screenPixelsTopLeft) {
     return took;
 }
 
+bool UiPointer::TapAtReference(Application& app, Vec2 referencePoint) {
+    const UIScreen& screen = app.GetOrAddService<UIScreen>();
+    const Vec2 bottomLeft = screen.FromReference(referencePoint);
+    return Tap(app, {bottomLeft.x, screen.size.y - bottomLeft.y});
+}
+
 }  // namespace engine::render

@@ -20,6 +20,9 @@ public:
     void Release(engine::Application& app, Vec2 screenPixelsTopLeft);
     // A press and release at one point.
     bool Tap(engine::Application& app, Vec2 screenPixelsTopLeft);
+    // A tap as an input script gives it: a point of the reference screen (UIScreen::kReferenceSize,
+    // units from its bottom left), stretched onto the current UI screen.
+    bool TapAtReference(engine::Application& app, Vec2 referencePoint);
 
     bool Pressed() const { return pressed_; }
 

@@ -43,7 +43,8 @@ std::unique_ptr<Window> Window::TryOpen(const std::string& title, int width, int
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
-    // Adaptive vsync first, then plain vsync; software GL may refuse both, and then frames run free.
+    // Adaptive vsync first, then plain vsync; software GL may refuse both, and then the frame pacer
+    // alone keeps frames to the display's rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return w;
 }
@@ -64,6 +65,13 @@ int Window::Height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

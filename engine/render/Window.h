@@ -20,6 +20,8 @@ public:
     // The drawable size in pixels, read again after every resize.
     int Width() const;
     int Height() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    int RefreshRate() const;
     void Swap();
 
 private:

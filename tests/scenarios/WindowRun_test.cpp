@@ -17,6 +17,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/render/ImageFile.h"
+#include "engine/ui/UIScreen.h"
 #include "game/framework/VantoUtility.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -147,6 +148,15 @@ protected:
         const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
         return {p[0], p[1], p[2]};
     }
+    // A script tap's point at the middle of a probed rect (window pixels from the top left): the UI's
+    // reference screen, from its bottom left, stretched over the window.
+    static std::string TapAt(const Json& rect, const Image& window) {
+        const float x = (rect[0].get<float>() + rect[2].get<float>()) / 2;
+        const float y = static_cast<float>(window.height) - (rect[1].get<float>() + rect[3].get<float>()) / 2;
+        const engine::Vec2 reference = engine::UIScreen::kReferenceSize;
+        return std::to_string(x * reference.x / static_cast<float>(window.width)) + " " +
+               std::to_string(y * reference.y / static_cast<float>(window.height));
+    }
     // Pixels of the rectangle (top-left pixels) that satisfy `match`.
     static int Count(const Image& image, float x0, float y0, float x1, float y1, const std::function<bool(Rgb)>& match) {
         int n = 0;
@@ -213,10 +223,7 @@ TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
 
     const Json& button = first["probes"]["btn_setting"];
     ASSERT_TRUE(button.is_array());
-    // Script taps are screen points from the bottom left.
-    float x = (button[0].get<float>() + button[2].get<float>()) / 2;
-    float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
-    fs::path script = Script("tap", "0.0 call tutorial 0\n5 tap " + std::to_string(x) + " " + std::to_string(y) + "\n");
+    fs::path script = Script("tap", "0.0 call tutorial 0\n5 tap " + TapAt(button, *image) + "\n");
     fs::path after = dir_ / "after.png";
     Json second = RunWindowed("settings", 6, script.string(), {"SettingPanel/Window"}, after);
     const Json& dialog = second["probes"]["SettingPanel/Window"];
@@ -289,9 +296,7 @@ TEST_F(WindowRun, TheLevelUpDialogHoldsThePlayerUntilItsClaimIsTapped) {
     const float heldZ = open["player"]["position"]["z"].get<float>();
     EXPECT_NEAR(heldZ, -4.0f, 0.05f) << "the joystick, held since 7 s, moved nobody";
 
-    const float x = (button[0].get<float>() + button[2].get<float>()) / 2;
-    const float y = static_cast<float>(image->height) - (button[1].get<float>() + button[3].get<float>()) / 2;
-    const std::string claim = opening + "10 tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    const std::string claim = opening + "10 tap " + TapAt(button, *image) + "\n";
     Json claimed = RunWindowed("levelup-claim", 12.5, Script("levelup-claim", claim).string(), {"NewLevelPanel/Panel"}, {});
     EXPECT_TRUE(claimed["probes"]["NewLevelPanel/Panel"].is_null()) << "the claim closed the dialog";
     EXPECT_GT(claimed["player"]["position"]["z"].get<float>(), heldZ + 3.0f) << "the player walks once it is closed";
