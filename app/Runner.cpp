@@ -308,10 +308,10 @@ bool Runner::Step() {
     }
     // Each step waits for its turn on the wall clock, so the game runs at real speed whatever the
     // frame rate; the frame's wall time is for the window's overlay alone.
-    frontend_->WaitForStep(options_.frameTime);
+    if (options_.keepToWallClock) frontend_->WaitForStep(options_.frameTime);
     auto start = std::chrono::steady_clock::now();
     app.Tick(options_.frameTime);
-    if (!frontend_->StepTaken()) return true;
+    if (options_.keepToWallClock && !frontend_->StepTaken()) return true;
     DrawFrame(false);
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return true;

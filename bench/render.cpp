@@ -26,9 +26,12 @@ constexpr int kWidth = 405, kHeight = 720;
 std::unique_ptr<restaurant::Runner> BusyLevel(const std::string& name, bool windowed) {
     const auto dir = std::filesystem::temp_directory_path() / ("restaurant-bench-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    auto runner = std::make_unique<restaurant::Runner>(restaurant::RunOptions::Parse(
+    restaurant::RunOptions options = restaurant::RunOptions::Parse(
         {"--seconds", "100000", "--save-dir", (dir / "save").string(), "--input",
-         RESTAURANT_SOURCE_DIR "/tests/data/inputs/whole-road.txt"}));
+         RESTAURANT_SOURCE_DIR "/tests/data/inputs/whole-road.txt"});
+    // The frames are timed here, and the ten minutes played first must not take ten minutes.
+    options.keepToWallClock = false;
+    auto runner = std::make_unique<restaurant::Runner>(options);
     if (windowed && !runner->OpenWindow()) return nullptr;
     runner->Boot();
     while (runner->App().GetTime().time < 640 && runner->Step()) {
