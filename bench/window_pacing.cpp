@@ -1,9 +1,10 @@
-// What an idle window costs the machine: the open first level left standing in a window, its
-// steps kept to the wall clock (as a player's window runs) or running free (each step drawn as soon
-// as the last frame is shown, which is what a driver that ignores vsync gives without pacing).
-// Counters: "cores", the process's CPU seconds (the software GL driver's threads included) per wall
-// second; "speed", game seconds per wall second; "steps", fixed steps per wall second. Needs a
-// display (e.g. xvfb-run); skipped without one.
+// What an idle window costs the machine: the open first level left standing in a window (of the
+// default size and a small one, both of a phone's shape), its steps kept to the wall clock (as a
+// player's window runs) or running free (each step drawn as soon as the last frame is shown, which
+// is what a driver that ignores vsync gives without pacing). Counters: "cores", the process's CPU
+// seconds (the software GL driver's threads included) per wall second; "speed", game seconds per
+// wall second; "steps", fixed steps per wall second. Needs a display (e.g. xvfb-run); skipped
+// without one.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -29,7 +30,7 @@ double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::unique_ptr<restaurant::Runner> OpenLevel(bool paced) {
+std::unique_ptr<restaurant::Runner> OpenLevel(bool paced, int width) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("restaurant-bench-pacing-" + std::to_string(paced) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -39,6 +40,8 @@ std::unique_ptr<restaurant::Runner> OpenLevel(bool paced) {
     restaurant::RunOptions options = restaurant::RunOptions::Parse(
         {"--seconds", "100000", "--save-dir", (dir / "save").string(), "--input", script.string()});
     options.keepToWallClock = paced;
+    options.windowWidth = width;
+    options.windowHeight = width * 16 / 9;
     auto runner = std::make_unique<restaurant::Runner>(options);
     if (!runner->OpenWindow()) return nullptr;
     runner->Boot();
@@ -51,7 +54,7 @@ std::unique_ptr<restaurant::Runner> OpenLevel(bool paced) {
 // One iteration: one wall second of the standing level.
 void BM_IdleWindowSecond(benchmark::State& state) {
     const bool paced = state.range(0) != 0;
-    auto runner = OpenLevel(paced);
+    auto runner = OpenLevel(paced, static_cast<int>(state.range(1)));
     if (!runner) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
@@ -72,7 +75,14 @@ void BM_IdleWindowSecond(benchmark::State& state) {
     state.counters["steps"] = frames / wall;
     runner->Finish();
 }
-BENCHMARK(BM_IdleWindowSecond)->ArgName("paced")->Arg(1)->Arg(0)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The default window, and a small one whose frames cost the software driver little, so free frames
+// come much faster than the display's rate.
+BENCHMARK(BM_IdleWindowSecond)
+    ->ArgNames({"paced", "width"})
+    ->ArgsProduct({{1, 0}, {405, 180}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
