@@ -90,3 +90,41 @@ TEST_F(UiPointerTest, AButtonDestroyedWhilePressedIsNotClicked) {
     pointer.Release(app, {70, 550});
     EXPECT_EQ(clicks, 0);
 }
+
+// A script's tap is a point of the reference screen: on every portrait screen it lands on the button
+// laid out there, whether the button is anchored at the middle or at a corner of a canvas that scales
+// with the screen.
+TEST(UiPointerReferenceTap, LandsOnTheButtonLaidOutAtThatPointOnEveryScreen) {
+    Application app;
+    Canvas& canvas = uitest::MakeCanvas("HUD");
+    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = UIScreen::kReferenceSize;
+    canvas.matchWidthOrHeight = 0.5f;
+    struct Target {
+        const char* name;
+        Vec2 anchor, position, size, referencePoint;
+        int clicks = 0;
+    };
+    Target targets[] = {
+        {"middle", {0.5f, 0.5f}, {0, 0}, {300, 120}, {540, 960}},
+        {"top right", {1, 1}, {-100, -100}, {150, 150}, {980, 1820}},
+        {"bottom left", {0, 0}, {120, 120}, {160, 160}, {120, 120}},
+    };
+    for (Target& t : targets) {
+        SceneObject& o = uitest::MakeRect(t.name, canvas.Owner(), t.anchor, t.anchor, t.position, t.size);
+        o.AddComponent<Image>();
+        o.AddComponent<Button>().AddClickListener([&t] { ++t.clicks; });
+    }
+    UiPointer pointer;
+    for (Vec2 screen : {Vec2{1080, 1920}, Vec2{405, 720}, Vec2{540, 1170}, Vec2{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        UIScreen::Current().size = screen;
+        for (Target& t : targets) {
+            SCOPED_TRACE(t.name);
+            for (Target& u : targets) u.clicks = 0;
+            EXPECT_TRUE(pointer.TapAtReference(app, t.referencePoint));
+            for (const Target& u : targets) EXPECT_EQ(u.clicks, &u == &t ? 1 : 0) << u.name;
+        }
+        EXPECT_FALSE(pointer.TapAtReference(app, {540, 1500})) << "between the buttons nothing is hit";
+    }
+}
