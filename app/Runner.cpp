@@ -1,9 +1,9 @@
 #include "app/Runner.h"
 
 #include <chrono>
-#include <csignal>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -19,6 +19,8 @@
 #include "engine/device/HttpClient.h"
 #include "engine/device/InputScript.h"
 #include "engine/device/RunLocalClock.h"
+#include "engine/device/StopSignal.h"
+#include "engine/device/SystemLocalClock.h"
 #include "engine/device/Joystick.h"
 #include "engine/log/Log.h"
 #include "engine/log/Sinks.h"
@@ -49,9 +51,10 @@ using namespace engine;
 
 namespace {
 
-// Set by SIGTERM, SIGINT and SIGHUP: the run ends through the quit path, which saves.
-volatile std::sig_atomic_t g_stopSignal = 0;
-extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+// The boot step that loads the first level.
+constexpr const char* kLevelStep = "LoadingLevel";
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
 
 // Hooks an input script may call. "cash N" tops the wallet up to N; "levelup N" raises the star level
 // step by step up to N (at most the last level), announcing each step as the HUD's star widget does;
@@ -113,6 +116,19 @@ std::optional<LocalDateTime> DateTimeValue(std::string text) {
     return TimeCheckDate::Parse(text);
 }
 
+// "WIDTHxHEIGHT", each side a plain whole number within the window limits; false for anything else
+// (a side too large for an int is refused, not wrapped).
+bool WindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto side = [](const char* from, const char* to, int& into) {
+        auto [end, error] = std::from_chars(from, to, into);
+        return error == std::errc() && end == to && from != to && into >= kMinWindowSide && into <= kMaxWindowSide;
+    };
+    const char* begin = text.data();
+    return side(begin, begin + x, width) && side(begin + x + 1, begin + text.size(), height);
+}
+
 uint32_t SeedValue(const std::string& option, const std::string& text) {
     uint32_t seed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -146,14 +162,12 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     };
     auto number = [&](size_t& i) {
         const std::string& v = value(i);
-        try {
-            size_t used = 0;
-            double d = std::stod(v, &used);
-            if (used != v.size() || !(d >= 0)) throw std::invalid_argument(v);
-            return d;
-        } catch (const std::exception&) {
+        // Plain decimals only: a hexadecimal "0x3", "inf" or "nan" is a mistake, not a number of seconds.
+        double d = 0;
+        auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), d, std::chars_format::general);
+        if (error != std::errc() || end != v.data() + v.size() || !std::isfinite(d) || !(d >= 0))
             throw std::invalid_argument(args[i - 1] + " needs a non-negative number, not '" + v + "'\n" + Usage());
-        }
+        return d;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -174,18 +188,19 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
         else if (a == "--probe") o.probes.push_back(value(i));
         else if (a == "--now") {
             const std::string& v = value(i);
-            if (!DateTimeValue(v))
+            const std::optional<LocalDateTime> moment = DateTimeValue(v);
+            if (!moment)
                 throw std::invalid_argument("--now needs a local date and time as \"YYYY-MM-DD HH:MM:SS\", not '" + v +
                                             "'\n" + Usage());
+            if (auto why = LocalClock::RangeError(*moment))
+                throw std::invalid_argument("--now '" + v + "' is refused: " + *why + "\n" + Usage());
             o.now = v;
         }
         else if (a == "--window") {
             const std::string& v = value(i);
-            char x = 0, rest = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &o.windowWidth, &x, &o.windowHeight, &rest) != 3 || x != 'x' ||
-                o.windowWidth < 64 || o.windowHeight < 64 || o.windowWidth > 8192 || o.windowHeight > 8192)
-                throw std::invalid_argument("--window needs WIDTHxHEIGHT in pixels from 64 to 8192, not '" + v + "'\n" +
-                                            Usage());
+            if (!WindowSize(v, o.windowWidth, o.windowHeight))
+                throw std::invalid_argument("--window needs WIDTHxHEIGHT in pixels from " + std::to_string(kMinWindowSide) +
+                                            " to " + std::to_string(kMaxWindowSide) + ", not '" + v + "'\n" + Usage());
         }
         else throw std::invalid_argument("unknown option '" + a + "'\n" + Usage());
     }
@@ -260,6 +275,9 @@ void Runner::Boot() {
         GameClocks& clocks = app.GetOrAddService<GameClocks>();
         clocks.local = clock;
         clocks.trusted = clock;
+    } else if (auto why = SystemLocalClock().RangeError()) {
+        // Every date the game stores would be off by centuries.
+        throw BootStepError("ReadClock", *why);
     }
 
     app.GetOrAddService<HttpLockstep>();
@@ -279,6 +297,25 @@ void Runner::Boot() {
         InputScript::Load(*options_.inputFile).Attach(app, onTap, ScriptCall, onClick);
     }
 
+    // A level object that threw while it woke or started leaves a level that never started: the run
+    // ends as a failed start, naming the step and, through the error, the file.
+    struct LevelWatch {
+        size_t seen = 0;
+        bool wasLoading = false;
+    };
+    auto watch = std::make_shared<LevelWatch>();
+    app.AddFrameHook(FramePhase::EndOfFrame, [watch, &app] {
+        auto* boot = app.TryGetService<GameBoot::BootOutcome>();
+        const bool loading = boot && boot->runningStep == kLevelStep;
+        const std::vector<std::string>& failures = app.StartFailures();
+        if (failures.size() > watch->seen && (loading || watch->wasLoading) && boot && boot->failedStep.empty()) {
+            Log::Error("restaurant: start-up failed at " + std::string(kLevelStep) + ": " + failures[watch->seen]);
+            boot->failedStep = kLevelStep;
+        }
+        watch->seen = failures.size();
+        watch->wasLoading = loading;
+    });
+
     RegisterTypes();
     SdkClients::Install(app, saveDir_,
                         options_.settingsFile ? *options_.settingsFile
@@ -296,8 +333,8 @@ bool Runner::Step() {
                        : options_.realSecondsLimit > 0 ? options_.realSecondsLimit
                                                        : options_.seconds * 10 + 60;
     const Time& time = app.GetTime();
-    if (g_stopSignal != 0) {
-        Log::Info("restaurant: stopped by signal " + std::to_string(g_stopSignal) + "; quitting and saving");
+    if (const int signal = StopSignal::Raised(); signal != 0) {
+        Log::Info("restaurant: stopped by signal " + std::to_string(signal) + "; quitting and saving");
         return false;
     }
     if (const auto* boot = app.TryGetService<GameBoot::BootOutcome>(); boot && !boot->failedStep.empty()) return false;
@@ -352,8 +389,7 @@ void Runner::Finish() {
             Log::Warning("no window: no screenshot written");
         } else {
             DrawFrame(true);
-            if (!frontend_->WriteScreenshot(*options_.screenshotFile))
-                Log::Error("cannot write the screenshot " + options_.screenshotFile->string());
+            if (!frontend_->WriteScreenshot(*options_.screenshotFile)) screenshotFailed_ = true;
             if (!options_.probes.empty()) WriteProbes();
         }
     }
@@ -377,21 +413,16 @@ bool Runner::OpenWindow() {
 }
 
 int Runner::Run() {
-    if (!options_.headless) OpenWindow();
-    struct sigaction stop {};
-    stop.sa_handler = OnStopSignal;
-    sigemptyset(&stop.sa_mask);
-    struct sigaction previous[3] {};
-    const int signals[3] = {SIGTERM, SIGINT, SIGHUP};
-    for (int i = 0; i < 3; ++i) sigaction(signals[i], &stop, &previous[i]);
+    // Before the window: opening one takes long enough for a signal to land in between.
+    const bool installed = StopSignal::Install();
     struct Restore {
-        const int* signals;
-        struct sigaction* previous;
+        bool installed;
         ~Restore() {
-            for (int i = 0; i < 3; ++i) sigaction(signals[i], &previous[i], nullptr);
-            g_stopSignal = 0;
+            if (installed) StopSignal::Uninstall();
+            StopSignal::Clear();
         }
-    } restore{signals, previous};
+    } restore{installed};
+    if (!options_.headless) OpenWindow();
 
     try {
         Boot();
@@ -418,10 +449,9 @@ int Runner::Run() {
         Log::Error("restaurant: start-up failed at " + boot->failedStep + "; the game did not start");
         return 3;
     }
-    if (reportFailed_) {
-        Log::Error("restaurant: the run report could not be written to " + options_.reportFile->string());
-        return 4;
-    }
+    if (screenshotFailed_) Log::Error("restaurant: the screenshot could not be written to " + options_.screenshotFile->string());
+    if (reportFailed_) Log::Error("restaurant: the run report could not be written to " + options_.reportFile->string());
+    if (screenshotFailed_ || reportFailed_) return 4;
     return 0;
 }
 

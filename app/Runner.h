@@ -74,7 +74,8 @@ public:
     // Quits through the normal quit path and writes the report.
     void Finish();
     // Boot, step until done, finish. Returns the process exit code: 0, 3 when a start-up step failed
-    // (logged with its name), 4 when the report could not be written (logged with its path).
+    // or the first level threw while it started (logged with the step's name), 4 when the report or
+    // the screenshot could not be written (logged with its path).
     // SIGTERM, SIGINT and SIGHUP end the run through the quit path. Without --headless the game
     // opens a window when a display is present and runs headless otherwise.
     int Run();
@@ -94,6 +95,7 @@ private:
     double lastFrameMs_ = 0;
     bool finished_ = false;
     bool reportFailed_ = false;
+    bool screenshotFailed_ = false;
 };
 
 // Runs an input script's hook (`call NAME VALUE`) as a script line would; bots that write scripts use it.

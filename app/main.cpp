@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "engine/device/StopSignal.h"
 
 int main(int argc, char** argv) {
+    // First of all: from here on a stop signal ends the run through its quit path, which saves.
+    engine::StopSignal::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     restaurant::RunOptions options;
     try {

@@ -172,7 +172,13 @@ void Application::RunPendingStarts() {
         Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
-        GuardedHook(*c, "Start", [&] { c->Start(); });
+        try {
+            c->Start();
+        } catch (const std::exception& e) {
+            const std::string message = c->Name() + ".Start: " + e.what();
+            Log::Error(message);
+            NoteStartFailure(message);
+        }
     }
     pendingStart_.clear();
 }

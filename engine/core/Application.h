@@ -57,6 +57,11 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
+    // Every Awake, OnEnable or Start that threw, as logged ("Component.Hook: what"), in order: a
+    // caller tells an object that never started from one that did.
+    const std::vector<std::string>& StartFailures() const { return startFailures_; }
+    void NoteStartFailure(std::string message) { startFailures_.push_back(std::move(message)); }
+
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
     int AddPauseListener(std::function<void(bool)> listener);
@@ -152,6 +157,7 @@ private:
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
     std::vector<std::pair<int, std::function<void()>>> quitListeners_;
     int nextHookId_ = 1;
+    std::vector<std::string> startFailures_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
     // The live components that have each loop hook, in the order they became live; a component

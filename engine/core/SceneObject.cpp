@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,11 @@ void Guarded(const Component& c, const char* hook, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
-        Log::Error(c.Name() + "." + hook + ": " + e.what());
+        const std::string message = c.Name() + "." + hook + ": " + e.what();
+        Log::Error(message);
+        const std::string_view name = hook;
+        if ((name == "Awake" || name == "OnEnable") && Application::HasCurrent())
+            Application::Current().NoteStartFailure(message);
     }
 }
 

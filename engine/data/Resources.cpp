@@ -1,5 +1,6 @@
 #include "engine/data/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -65,19 +66,45 @@ const Json& Children(const Json& j, ReadContext& ctx) {
 
 Resources::Resources(std::filesystem::path dataRoot) : dataRoot_(std::move(dataRoot)) {
     layers_.push_back(dataRoot_);
-    // A chain longer than this is a loop of overlays naming each other.
+    // A chain longer than this is refused even without a loop: each layer is looked through per file.
     constexpr size_t kMaxLayers = 8;
+    // Each layer's folder as the file system resolves it, to see a loop through links or "..".
+    auto sameFolder = [](const std::filesystem::path& folder) {
+        std::error_code ec;
+        std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
+        return ec ? folder.lexically_normal() : canonical;
+    };
+    std::vector<std::filesystem::path> seen{sameFolder(dataRoot_)};
     for (;;) {
-        const std::filesystem::path overlay = layers_.back() / "Overlay.json";
+        const std::filesystem::path folder = layers_.back();
+        const std::filesystem::path overlay = folder / "Overlay.json";
         if (!std::filesystem::exists(overlay)) break;
         auto text = ReadFile(overlay);
         Json doc = ParseDocument(text ? *text : std::string(), overlay.string());
         if (!doc.is_object() || !doc.contains("base") || !doc["base"].is_string() || doc["base"].get<std::string>().empty())
             throw DataError(overlay.string() + ": field 'base': expected the path of the data folder below this one");
+        const std::string base = doc["base"].get<std::string>();
+        const std::filesystem::path below = (folder / base).lexically_normal();
+        // A data folder holds scenes or resources, or lies over another one; anything else is a wrong path.
+        if (!std::filesystem::is_directory(below) ||
+            !(std::filesystem::is_directory(below / "Scenes") || std::filesystem::is_directory(below / "Resources") ||
+              std::filesystem::exists(below / "Overlay.json")))
+            throw DataError(overlay.string() + ": field 'base': the data folder " + folder.string() + " lies over '" + base +
+                            "' (" + below.string() + "), which is not a data folder: it holds no Scenes, no Resources " +
+                            "and no Overlay.json");
+        const std::filesystem::path belowKey = sameFolder(below);
+        if (auto again = std::find(seen.begin(), seen.end(), belowKey); again != seen.end()) {
+            std::string loop;
+            for (size_t i = static_cast<size_t>(again - seen.begin()); i < layers_.size(); ++i)
+                loop += layers_[i].string() + " -> ";
+            throw DataError(overlay.string() + ": field 'base': the data folders lie over each other in a loop: " + loop +
+                            below.string());
+        }
         if (layers_.size() >= kMaxLayers)
             throw DataError(overlay.string() + ": field 'base': more than " + std::to_string(kMaxLayers) +
                             " data folders lie over each other");
-        layers_.push_back((layers_.back() / doc["base"].get<std::string>()).lexically_normal());
+        layers_.push_back(below);
+        seen.push_back(belowKey);
     }
 }
 

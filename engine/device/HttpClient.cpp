@@ -2,9 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/core/Application.h"
+#include "engine/device/StopSignal.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -24,8 +26,15 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// Also ends the request when the process is asked to stop: a headless run waits for its answer
+// inside the frame, where the frame loop cannot look at the signal.
 int CheckStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+    return static_cast<const std::atomic<bool>*>(user)->load() || StopSignal::Raised() != 0 ? 1 : 0;
+}
+
+// The transfer library reads 0 as no time-out at all.
+long AtLeastAMillisecond(std::chrono::milliseconds timeout) {
+    return static_cast<long>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1));
 }
 
 HttpOutcome OutcomeOf(CURLcode code) {
@@ -82,8 +91,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, AtLeastAMillisecond(request.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, AtLeastAMillisecond(request.totalTimeout));
     // Signals cannot be used for time-outs off the main thread.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);

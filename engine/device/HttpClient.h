@@ -12,6 +12,7 @@
 
 namespace engine {
 
+// Time-outs below a millisecond count as one; a request never waits without a limit.
 struct HttpRequest {
     std::string url;
     std::chrono::milliseconds connectTimeout{5000};
@@ -47,7 +48,8 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     explicit HttpClient(MainThreadQueue& queue);
-    // Aborts a running request (its response is never posted) and joins the worker.
+    // Aborts a running request (its response is never posted) and joins the worker. A stop signal
+    // (StopSignal) aborts a running request the same way.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;

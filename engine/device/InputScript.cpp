@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/device/Joystick.h"
@@ -14,7 +15,9 @@ namespace engine {
 
 InputScript InputScript::Parse(const std::string& text, const std::string& sourceName) {
     InputScript script;
-    std::istringstream lines(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(bom) ? text.substr(bom.size()) : text);
     std::string line;
     int number = 0;
     double last = 0;

@@ -1,5 +1,8 @@
 #include "engine/device/LocalClock.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace engine {
 
 using namespace std::chrono;
@@ -31,8 +34,21 @@ LocalDateTime LocalClock::Split(TimePoint at, seconds zoneOffset) {
 LocalClock::TimePoint LocalClock::Join(const LocalDateTime& local, seconds zoneOffset) {
     sys_days days{year{local.year} / month{static_cast<unsigned>(local.month)} /
                   day{static_cast<unsigned>(local.day)}};
-    auto localTime = days + hours{local.hour} + minutes{local.minute} + seconds{local.second};
-    return time_point_cast<system_clock::duration>(localTime - zoneOffset);
+    // Counted in seconds first, where the years of a calendar fit, so the range test sees the
+    // moment before the cast to the clock's finer unit could wrap it.
+    const sys_seconds utc = days + hours{local.hour} + minutes{local.minute} + seconds{local.second} - zoneOffset;
+    constexpr auto kEarliest = floor<seconds>(TimePoint::min()).time_since_epoch() + seconds{1};
+    constexpr auto kLatest = floor<seconds>(TimePoint::max()).time_since_epoch();
+    if (utc.time_since_epoch() < kEarliest || utc.time_since_epoch() > kLatest)
+        throw std::out_of_range("the moment " + std::to_string(local.year) + "-" + std::to_string(local.month) + "-" +
+                                std::to_string(local.day) + " lies outside the years a clock reading can hold");
+    return time_point_cast<system_clock::duration>(utc);
+}
+
+std::optional<std::string> LocalClock::RangeError(const LocalDateTime& local) {
+    if (InRange(local)) return std::nullopt;
+    return "the year " + std::to_string(local.year) + " lies outside " + std::to_string(kFirstYear) + " to " +
+           std::to_string(kLastYear) + ", the years the game's clock can hold";
 }
 
 }  // namespace engine

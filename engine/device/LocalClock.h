@@ -2,6 +2,8 @@
 // The device's local wall clock. The game reads "now" only through this interface so that tests and
 // headless runs can drive a manual clock; the clock the player cannot set is a second instance.
 #include <chrono>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -35,7 +37,16 @@ public:
     TimePoint FromLocal(const LocalDateTime& local) const;
 
     static LocalDateTime Split(TimePoint at, std::chrono::seconds zoneOffset);
+    // Throws std::out_of_range for a moment a time point cannot hold (see kFirstYear).
     static TimePoint Join(const LocalDateTime& local, std::chrono::seconds zoneOffset);
+
+    // The years whose every moment a time point holds: 64-bit nanoseconds since 1970 reach from
+    // 1677-09-21 to 2262-04-11, and a moment beyond them would wrap to a date centuries away.
+    static constexpr int kFirstYear = 1678;
+    static constexpr int kLastYear = 2261;
+    static bool InRange(const LocalDateTime& local) { return local.year >= kFirstYear && local.year <= kLastYear; }
+    // Empty when `local` lies in those years; else a sentence that says why it was refused.
+    static std::optional<std::string> RangeError(const LocalDateTime& local);
 };
 
 }  // namespace engine

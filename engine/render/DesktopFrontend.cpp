@@ -1,6 +1,9 @@
 #include "engine/render/DesktopFrontend.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <cmath>
@@ -30,6 +33,19 @@ std::unique_ptr<DesktopFrontend> DesktopFrontend::TryOpen(std::string& whyNot, i
     if (!window) return nullptr;
     std::unique_ptr<DesktopFrontend> f(new DesktopFrontend());
     f->window_ = std::move(window);
+    // A drawable larger than the context can draw into would be drawn cut off: the window shrinks
+    // to the largest size the context reports.
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    const int maxWidth = std::min(viewport[0], renderbuffer), maxHeight = std::min(viewport[1], renderbuffer);
+    if (maxWidth > 0 && maxHeight > 0 && (f->Width() > maxWidth || f->Height() > maxHeight)) {
+        const int w = std::min(width, maxWidth), h = std::min(height, maxHeight);
+        SDL_SetWindowSize(f->window_->Handle(), w, h);
+        Log::Info("the window of " + std::to_string(width) + "x" + std::to_string(height) + " is capped at " +
+                  std::to_string(w) + "x" + std::to_string(h) + ", the largest the OpenGL context draws");
+    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     f->overlay_.Init(f->window_->Handle(), f->window_->GlContext());
     return f;

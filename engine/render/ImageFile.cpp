@@ -8,6 +8,9 @@
 #define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace engine::render {
 
 std::optional<Image> ImageFile::Load(const std::filesystem::path& file) {
@@ -22,7 +25,21 @@ std::optional<Image> ImageFile::Load(const std::filesystem::path& file) {
 bool ImageFile::WritePng(const std::filesystem::path& file, const Image& image) {
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4)
         return false;
-    return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
+    // Encoded in memory and written here: the library's own file writer ignores a failed write, so a
+    // full disk would leave a cut file behind a success.
+    std::vector<unsigned char> png;
+    auto collect = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (stbi_write_png_to_func(collect, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0)
+        return false;
+    std::FILE* out = std::fopen(file.string().c_str(), "wb");
+    if (!out) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    const bool flushed = std::fflush(out) == 0;
+    return std::fclose(out) == 0 && written && flushed;
 }
 
 }  // namespace engine::render

@@ -161,7 +161,14 @@ void OfflineIncomeManager::OnBuildComplete(int buildId) {
 }
 
 void OfflineIncomeManager::StoreNow() {
-    lastOfflineTime = GameClocks::Local().LocalNow();
+    // The stamp never goes back. A run on a clock set back would otherwise store that earlier moment,
+    // and the next run on the true clock would count the difference as time away: time away counts
+    // only forward from the latest moment the game has seen.
+    engine::LocalDateTime now = GameClocks::Local().LocalNow();
+    if (const auto stored = TimeCheckDate::Parse(PlayerPrefs::GetString(OFFLINE_INCOME_KEY));
+        stored && TimeCheckDate::Less(now, *stored))
+        now = *stored;
+    lastOfflineTime = now;
     PlayerPrefs::SetString(OFFLINE_INCOME_KEY, TimeCheckDate::ToText(lastOfflineTime));
 }
 

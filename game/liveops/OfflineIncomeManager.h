@@ -1,10 +1,10 @@
 #pragma once
 // Offline income: while the player is away the current restaurant earns cash at an hourly rate (the
 // level's cash-box row at the star count, times the tuning rate), for at most `maxHour` hours. The
-// leaving moment is stamped at every pause and quit; a resume, or the first hand-out by the service
-// hub, measures the time away on the device's local clock and opens the offline-income dialog when
-// it is longer than `minPopTime` minutes. Locked until the system unlock rule opens it on a build
-// completion; nothing is stamped or shown before.
+// leaving moment is stamped at every pause and quit, never earlier than the stamp before; a resume,
+// or the first hand-out by the service hub, measures the time away on the device's local clock and
+// opens the offline-income dialog when it is longer than `minPopTime` minutes. Locked until the
+// system unlock rule opens it on a build completion; nothing is stamped or shown before.
 //
 // The object stands in the first scene and lives for the app's life; the hub's first hand-out comes
 // once the first level has loaded, so the dialog opens over a level with a player and a HUD.
@@ -58,6 +58,7 @@ public:
     }
 
 private:
+    // Stamps now, or keeps the stored stamp when it lies later (the clock was set back).
     void StoreNow();
     // Reads the stamp (clamped to now) and opens the dialog when away long enough.
     void CheckAway();

@@ -67,7 +67,8 @@ bool NetworkDetectionPanel::CheckNetwork() {
     // A setting out of range (or NaN) would make the cast undefined; an hour is longer than any wait.
     const double seconds = settings.reachabilityTimeoutSeconds;
     const double bounded = std::isfinite(seconds) ? std::clamp(seconds, 0.0, 3600.0) : 0.0;
-    auto timeout = std::chrono::milliseconds(static_cast<long long>(bounded * 1000.0));
+    // Rounded up: a wait below a millisecond must not become none.
+    auto timeout = std::chrono::milliseconds(static_cast<long long>(std::ceil(bounded * 1000.0)));
     engine::HttpRequest request{settings.reachabilityUrl, timeout, timeout};
     bool sent = http_->SendGet(std::move(request),
                                [self = engine::Ref<NetworkDetectionPanel>(this)](const engine::HttpResponse& response) {

@@ -3,16 +3,22 @@
 // and says what it refused.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -55,9 +62,18 @@ private:
 
 // Runs the game; after killAfter (if set) sends it that signal. A run past the time-out is killed and
 // reported as hung.
+// With `stopSignalsBlocked` the game starts with SIGTERM, SIGINT and SIGHUP blocked, as some launchers
+// leave them, so a signal sent at once waits until the game takes it.
 Outcome RunGame(const std::vector<std::string>& args, const fs::path& outputFile, double timeoutSeconds = 60,
-                double killAfter = -1, int killSignal = SIGKILL, bool unprivileged = false) {
+                double killAfter = -1, int killSignal = SIGKILL, bool unprivileged = false, bool stopSignalsBlocked = false) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stops, sig);
+    // Blocked before the fork, so the child never runs a moment without the mask.
+    sigset_t before;
+    if (stopSignalsBlocked) sigprocmask(SIG_BLOCK, &stops, &before);
     const pid_t child = fork();
+    if (stopSignalsBlocked && child != 0) sigprocmask(SIG_SETMASK, &before, nullptr);
     if (child == 0) {
         std::vector<char*> argv{const_cast<char*>(RESTAURANT_EXE)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -121,17 +137,30 @@ std::vector<std::string> Headless(const fs::path& save, double seconds, std::vec
 
 TEST(Reliability, BadCommandLinesAreRefusedWithTheUsage) {
     Folder folder("args");
-    const std::vector<std::vector<std::string>> cases{
-        {"--headless", "--frame-time", "1e-40"}, {"--headless", "--frame-time", "2"},
-        {"--headless", "--seconds", "ten"},      {"--headless", "--frame-time", "nan"},
-        {"--headless", "--what"},                {"--headless", "--save-dir"},
+    struct Case {
+        std::vector<std::string> args;
+        const char* says = "usage: restaurant";
+    } cases[] = {
+        {{"--headless", "--frame-time", "1e-40"}}, {{"--headless", "--frame-time", "2"}},
+        {{"--headless", "--seconds", "ten"}},      {{"--headless", "--frame-time", "nan"}},
+        {{"--headless", "--what"}},                {{"--headless", "--save-dir"}},
+        // Numbers that once slipped through as others: hexadecimal, infinite, wrapped past an int.
+        {{"--headless", "--seconds", "0x3"}, "--seconds needs a non-negative number"},
+        {{"--headless", "--seconds", "inf"}, "--seconds needs a non-negative number"},
+        {{"--headless", "--window", "4294967936x600"}, "--window needs WIDTHxHEIGHT"},
+        {{"--headless", "--window", "640x-600"}, "--window needs WIDTHxHEIGHT"},
+        // Dates the clock cannot hold once wrapped through an overflow to another century.
+        {{"--headless", "--now", "9999-12-31 23:59:59"}, "1678 to 2261"},
+        {{"--headless", "--now", "1677-06-01 00:00:00"}, "1678 to 2261"},
+        {{"--headless", "--now", "2262-06-01 00:00:00"}, "1678 to 2261"},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args[1] + " " + (args.size() > 2 ? args[2] : ""));
-        const Outcome o = RunGame(args, folder / "out.txt", 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + (c.args.size() > 2 ? c.args[2] : ""));
+        const Outcome o = RunGame(c.args, folder / "out.txt", 10);
         EXPECT_FALSE(o.timedOut);
         EXPECT_EQ(o.exitCode, 2);
         EXPECT_NE(o.output.find("usage: restaurant"), std::string::npos) << o.output;
+        EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     }
 }
 
@@ -170,6 +199,28 @@ TEST(Reliability, OutsideFilesThatCannotBeUsedStopTheRunWithAMessage) {
         if (c.mustNotSay) {
             EXPECT_EQ(o.output.find(c.mustNotSay), std::string::npos) << o.output;
         }
+    }
+}
+
+// A window run whose screenshot cannot be written once exited 0, and on a full disk said nothing: the
+// picture library's own writer ignores a failed write.
+TEST(Reliability, AScreenshotThatCannotBeWrittenEndsTheRunWithExitCode4) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    Folder folder("screenshot");
+    std::ofstream(folder / "blocker") << "a file where a folder should be";
+    std::ofstream(folder / "open.txt") << "0.0 call tutorial 0\n";
+    std::vector<std::string> targets{(folder / "blocker" / "shot.png").string()};
+    if (fs::exists("/dev/full")) targets.push_back("/dev/full");
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        const std::string command = VirtualDisplay::Prefix("640x800") + "'" RESTAURANT_EXE "' --seconds 1 --seed 1 --save-dir '" +
+                                    (folder / "save").string() + "' --input '" + (folder / "open.txt").string() +
+                                    "' --screenshot '" + target + "'";
+        const VirtualDisplay::Outcome o = VirtualDisplay::Run(command, folder / "out.txt");
+        if (o.headless) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+        ASSERT_TRUE(WIFEXITED(o.status)) << o.log;
+        EXPECT_EQ(WEXITSTATUS(o.status), 4) << o.log;
+        EXPECT_NE(o.log.find("the screenshot could not be written to " + target), std::string::npos) << o.log;
     }
 }
 
@@ -374,6 +425,41 @@ TEST(Reliability, DamagedShippedDataIsRefusedWithoutACrashOrAHang) {
     }
 }
 
+// A level whose objects throw while they start leaves no playable level behind: the run says which
+// step and which file, and exits as a failed start.
+TEST(Reliability, ALevelThatThrowsWhileItStartsEndsTheRunAsAFailedStart) {
+    Folder folder("level");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data)> damage;
+        const char* file;  // named on the line that names the step
+    } cases[] = {
+        {"a missing NPCConfig.json", [](const fs::path& data) { fs::remove(data / "Resources/Configs/GamePlayConfig/NPCConfig.json"); },
+         "NPCConfig"},
+        {"a cut BuildTableA.json",
+         [](const fs::path& data) {
+             std::ofstream(data / "Resources/Configs/Level1/BuildTableA.json", std::ios::trunc) << "{\"allBuildConfigs\": [";
+         },
+         "BuildTableA.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / "data";
+        fs::remove_all(data);
+        fs::remove_all(folder / "save");
+        CopyData(data);
+        c.damage(data);
+        const Outcome o = RunGame(Headless(folder / "save", 20, {"--data-dir", data.string()}), folder / "out.txt", 60);
+        EXPECT_FALSE(o.timedOut);
+        EXPECT_EQ(o.exitCode, 3) << o.output;
+        bool named = false;
+        std::istringstream lines(o.output);
+        for (std::string line; std::getline(lines, line);)
+            named |= line.find("start-up failed at LoadingLevel") != std::string::npos && line.find(c.file) != std::string::npos;
+        EXPECT_TRUE(named) << o.output;
+    }
+}
+
 // How far a run plays: configuration read on first use is checked only on a road that reads it.
 enum class Road {
     FirstLevel,   // the counter and a table built in the first level
@@ -434,20 +520,20 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         Road road = Road::FirstLevel;
     } cases[] = {
         {"Resources/Prefabs/Stations/ChefTable_Mutiple.json", "/children/2/children/1/name", 7, "name", nullptr, false},
-        {"Resources/Prefabs/Customer/Customer_TakeOut.json", "/name", 7, "name", nullptr, true},
+        {"Resources/Prefabs/Customer/Customer_TakeOut.json", "/name", 7, "name", nullptr, false},
         {"Resources/Prefabs/Bubble/NeedBubble_Multiple.json", "/children/0/children/2/children/1/active", "x", "active", nullptr, false},
         {"Resources/Prefabs/Stations/Counter_Marvok.json", "/children/1/children/0/position", 7, "position", nullptr, false},
         {"Resources/Prefabs/Stations/Counter_Marvok.json", "/children", 7, "children", nullptr, false},
         {"Resources/Configs/Level1/WorldConfig.json", "/upgradeCellConfigs/0/values/0/value", "x",
-         "upgradeCellConfigs[0].values[0].value", nullptr, true},
+         "upgradeCellConfigs[0].values[0].value", nullptr, false},
         {"Resources/Configs/GamePlayConfig/CarrierStackCurve.json", "/SpringCurve", 7, "SpringCurve", nullptr, false},
         {"Resources/UI/LoadingPanel.json", "/children/2/components/2/range", 7, "range", nullptr, false},
         {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/buildPop_A", "Configs/Level1/Missing", "buildPop_A",
-         nullptr, true},
-        {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/build_A", kDelete, "build_A", nullptr, true},
+         nullptr, false},
+        {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_1.json", "/build_A", kDelete, "build_A", nullptr, false},
         {"Resources/Configs/Level1/BuildTableA.json", "/allBuildConfigs/0/BuildID", kDelete, "BuildID", nullptr, true},
         {"Resources/Configs/Level1/LockTableA.json", "/LockConfigs", json::array(), "LockId", nullptr, true},
-        {"Resources/Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/2/key", kDelete, "key", nullptr, true},
+        {"Resources/Configs/GamePlayConfig/ABTestConfigTable.json", "/configList/2/key", kDelete, "key", nullptr, false},
         {"Resources/Prefabs/Player.json", "/children/0/children/2/components", kDelete, "backCarrier", nullptr, false},
         {"Resources/Sounds/Clips.json", "/clips/Sounds~1Pop", kDelete, "clips", nullptr, true},
         {"Resources/cfg/json/global_tblevelbase.json", "/0/levelId", "x", "levelId", nullptr, false},
@@ -458,9 +544,9 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         // Decimals beyond single precision in a template, a scene, designer assets and a custom reader.
         {"Resources/Prefabs/Player.json", "/components/4/diveDepth", 1e39, "diveDepth", nullptr, false},
         {"Scenes/LEVEL_1.json", "/objects/14/position", json::array({0, -1e39, 0}), "position", nullptr, false},
-        {"Resources/Configs/GamePlayConfig/NPCConfig.json", "/chefTableCookTimes/1", 1e39, "chefTableCookTimes[1]", nullptr, true},
+        {"Resources/Configs/GamePlayConfig/NPCConfig.json", "/chefTableCookTimes/1", 1e39, "chefTableCookTimes[1]", nullptr, false},
         {"Resources/Configs/GamePlayConfig/NPCConfig.json", "/orderCustomerCreateProb", -1e39, "orderCustomerCreateProb", nullptr,
-         true},
+         false},
         // Read only on the way: the second restaurant, the B group, dialogs opened by the player.
         {"Resources/Configs/SceneVariablesConfig/SceneVariablesConfig_2.json", "/lock_A", kDelete, "lock_A", nullptr, true,
          Road::SecondLevel},
@@ -469,7 +555,7 @@ TEST(Reliability, MutatedShippedDataIsReportedNamingTheFileAndTheKey) {
         {"Scenes/LEVEL_2.json", "/objects/16/components/0/orthographicSize", 1e39, "orthographicSize", nullptr, true,
          Road::SecondLevel},
         {"Resources/Configs/Level1/BuildTableB.json", "/allBuildConfigs/0/levelConfigs/0/cost", "x",
-         "allBuildConfigs[0].levelConfigs[0].cost", nullptr, true, Road::GroupB},
+         "allBuildConfigs[0].levelConfigs[0].cost", nullptr, false, Road::GroupB},
         {"Resources/Configs/Level1/LockTableB.json", "/LockConfigs", json::array(), "LockId", nullptr, true, Road::GroupB},
         {"Resources/UI/NewLevelPanel.json", "/components/3/btn_Get", "Nowhere", "btn_Get", nullptr, true, Road::Dialogs},
         {"Resources/UI/SettingPanel.json", "/components/0/sizeDelta", json::array({0, 1e39}), "sizeDelta", nullptr, true,
@@ -550,6 +636,128 @@ TEST(Reliability, StopSignalsTakeTheQuitPathAndKeepThePlayTime) {
         EXPECT_GT(store.GetInt("AppOpenTimeSecond") + 60 * store.GetInt("AppOpenTimeMinute"), 0);
         fs::remove(folder / "r.json");
     }
+}
+
+// A server that takes connections and never answers: the kernel completes them from its backlog.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        listen(fd_, 16);
+        url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~SilentServer() { close(fd_); }
+    const std::string& Url() const { return url_; }
+
+private:
+    int fd_ = -1;
+    std::string url_;
+};
+
+// Start-up waits for the reachability check inside a headless frame. A wait below a millisecond once
+// became no time-out at all, and a stop signal was read only between frames: both runs hung.
+TEST(Reliability, AStartWaitingOnASilentNetworkStillEndsOnAStopSignal) {
+    Folder folder("network");
+    SilentServer server;
+    for (const char* timeout : {"0.0001", "60"}) {
+        SCOPED_TRACE(std::string("time-out ") + timeout);
+        std::string settings = ReadText(kSource / "data/Resources/Settings/SdkSettings.json");
+        const std::string url = "\"reachabilityUrl\": \"\"", wait = "\"reachabilityTimeoutSeconds\": 5";
+        ASSERT_NE(settings.find(url), std::string::npos);
+        ASSERT_NE(settings.find(wait), std::string::npos);
+        settings.replace(settings.find(url), url.size(), "\"reachabilityUrl\": \"" + server.Url() + "\"");
+        settings.replace(settings.find(wait), wait.size(), std::string("\"reachabilityTimeoutSeconds\": ") + timeout);
+        std::ofstream(folder / "settings.json", std::ios::trunc) << settings;
+        fs::remove_all(folder / "save");
+        const Outcome o = RunGame(Headless(folder / "save", 100000, {"--settings", (folder / "settings.json").string()}),
+                                  folder / "out.txt", 30, 3.0, SIGTERM);
+        EXPECT_FALSE(o.timedOut) << "the run never saw the signal";
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        EXPECT_NE(o.output.find("stopped by signal"), std::string::npos) << o.output;
+    }
+}
+
+// A signal that comes before the game is ready for it (here: held back by a parent that blocked it)
+// still ends the run through the quit path once the game starts, instead of never or by the default
+// action.
+TEST(Reliability, AStopSignalSentAtTheStartEndsTheRunThroughTheQuitPath) {
+    Folder folder("early");
+    const fs::path report = folder / "r.json";
+    const Outcome o = RunGame(Headless(folder / "save", 100000, {"--report", report.string()}), folder / "out.txt", 30, 0.0,
+                              SIGTERM, false, true);
+    EXPECT_FALSE(o.timedOut) << "the signal was never taken";
+    EXPECT_EQ(o.signal, 0);
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    EXPECT_NE(o.output.find("stopped by signal"), std::string::npos) << o.output;
+    EXPECT_TRUE(fs::exists(report)) << "the report is written on the way out";
+}
+
+// [SECTION] clocks
+
+// The stored leaving moment moved on by `laterMinutes`, as --now takes it.
+std::string StampPlus(const fs::path& save, int laterMinutes) {
+    using namespace std::chrono;
+    engine::SqlitePreferenceStore store(save / "preferences.sqlite");
+    const std::string stamp = store.GetString("OfflineIncome");
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    EXPECT_EQ(std::sscanf(stamp.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &se), 6) << stamp;
+    const sys_seconds at = sys_days{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}} + hours{h} +
+                           minutes{mi} + seconds{se} + minutes{laterMinutes};
+    const sys_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+double ReportedCash(const fs::path& report) {
+    const std::string text = ReadText(report);
+    const size_t at = text.find("\"cash\": ");
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? -1 : std::stod(text.substr(at + 8));
+}
+
+// A run on a clock set a day back once moved the leaving moment back with it, and the next run on the
+// true clock, two minutes on, paid the full two-hour cap. Time away counts only forward from the
+// latest moment the game has seen, so that run pays what two minutes away pay.
+TEST(Reliability, OfflineIncomeCountsTimeAwayOnlyForwardFromTheLatestMomentSeen) {
+    Folder folder("offline");
+    const fs::path open = folder / "open.txt", claim = folder / "claim.txt", report = folder / "r.json";
+    std::ofstream(open) << "0.0 call tutorial 0\n";
+    std::ofstream(claim) << "0.0 call tutorial 0\n12.0 click btn_Get_Money\n";
+    auto play = [&](const fs::path& save, const fs::path& script, double seconds, const std::string& now) {
+        const Outcome o = RunGame(Headless(save, seconds, {"--input", script.string(), "--now", now, "--report", report.string()}),
+                                  folder / "out.txt", 60);
+        EXPECT_EQ(o.exitCode, 0) << o.output;
+        return ReportedCash(report);
+    };
+    double paid[2] = {};
+    for (const bool clockSetBack : {false, true}) {
+        SCOPED_TRACE(clockSetBack ? "with a run a day back between" : "straight on");
+        const fs::path save = folder / (clockSetBack ? "back" : "straight");
+        Seed(save, [](engine::SqlitePreferenceStore& s) { s.SetInt("OfflineIncomeUnlock", 1); });
+        const double left = play(save, open, 4, "2026-03-01 12:00:00");
+        const std::string leftAt = engine::SqlitePreferenceStore(save / "preferences.sqlite").GetString("OfflineIncome");
+        ASSERT_FALSE(leftAt.empty()) << "offline income is unlocked and stamps the leaving moment";
+        const std::string back = StampPlus(save, 2);
+        if (clockSetBack) {
+            play(save, open, 4, "2026-02-28 12:00:00");
+            EXPECT_EQ(engine::SqlitePreferenceStore(save / "preferences.sqlite").GetString("OfflineIncome"), leftAt)
+                << "the stamp never moves backwards";
+        }
+        paid[clockSetBack] = play(save, claim, 14, back) - left;
+        EXPECT_GT(paid[clockSetBack], 0) << "the dialog opened and its claim paid";
+    }
+    EXPECT_EQ(paid[true], paid[false]) << "the day set back counted as time away";
 }
 
 }  // namespace

@@ -195,6 +195,47 @@ TEST(ResourceLayers, AnOverlayFolderFallsBackToItsBaseFileByFile) {
     fs::remove_all(root);
 }
 
+// A wrong base is refused where it is written: the message names the folder whose Overlay.json
+// holds it and the base it named, not a file missing further down; a loop names its folders.
+TEST(ResourceLayers, AWrongBaseOrALoopIsRefusedNamingTheFoldersOfTheOverlays) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("restaurant-bases-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const fs::path& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    };
+    write("base/Scenes/SceneList.json", R"({ "scenes": ["LEVEL_1"] })");
+    write("elsewhere/notes.txt", "not data");
+    write("system/Overlay.json", R"({ "base": "/etc" })");
+    write("nowhere/Overlay.json", R"({ "base": "../missing" })");
+    write("plain/Overlay.json", R"({ "base": "../elsewhere" })");
+    write("a/Overlay.json", R"({ "base": "../b" })");
+    write("b/Overlay.json", R"({ "base": "../c" })");
+    write("c/Overlay.json", R"({ "base": "../a" })");
+    struct Case {
+        const char* top;
+        std::vector<std::string> named;  // each must appear in the message
+    } cases[] = {
+        {"system", {(root / "system").string(), "'/etc'", "not a data folder"}},
+        {"nowhere", {(root / "nowhere").string(), "'../missing'", "not a data folder"}},
+        {"plain", {(root / "plain").string(), "'../elsewhere'", "not a data folder"}},
+        {"a", {"loop", (root / "a").string(), (root / "b").string(), (root / "c").string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        try {
+            Resources r(root / c.top);
+            ADD_FAILURE() << "loads with layers " << r.Layers().size();
+        } catch (const DataError& e) {
+            for (const std::string& part : c.named) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+    }
+    write("over/Overlay.json", R"({ "base": "../base" })");
+    EXPECT_EQ(Resources(root / "over").Layers().size(), 2u) << "a base with its scenes is a data folder";
+    fs::remove_all(root);
+}
+
 TEST(ParseDocument, RefusesDeepOrBrokenDocumentsNamingTheFileButNotTheText) {
     struct Case {
         std::string text;

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/device/HttpClient.h"
+#include "engine/device/StopSignal.h"
 
 namespace engine {
 namespace {
@@ -170,6 +172,38 @@ TEST(HttpClient, SilentServerRunsIntoTheTotalTimeOut) {
     EXPECT_EQ(response->outcome, HttpOutcome::TimedOut);
     EXPECT_GE(took, milliseconds{250});
     EXPECT_LT(took, milliseconds{3000});
+}
+
+// The transfer library reads a time-out of 0 as none: a wait below a millisecond must still end.
+TEST(HttpClient, TimeOutsBelowAMillisecondStillEndTheRequest) {
+    LoopbackSocket silent;
+    listen(silent.Fd(), 4);
+    MainThreadQueue queue;
+    HttpClient client(queue);
+    std::optional<HttpResponse> response;
+    ASSERT_TRUE(client.SendGet({silent.Url(), milliseconds{0}, milliseconds{0}}, [&](const HttpResponse& r) { response = r; }));
+    ASSERT_TRUE(WaitFor(queue, response)) << "the request waited without a limit";
+    EXPECT_FALSE(response->IsSuccess());
+}
+
+// A headless run waits for the answer inside its frame; a stop signal must end that wait.
+TEST(HttpClient, AStopSignalAbortsARequestTheFrameWaitsFor) {
+    Application app;
+    app.GetOrAddService<HttpLockstep>();
+    LoopbackSocket silent;
+    listen(silent.Fd(), 4);
+    HttpClient client(app.MainThread());
+    std::thread signal([] {
+        std::this_thread::sleep_for(milliseconds{100});
+        StopSignal::Raise(SIGTERM);
+    });
+    auto start = steady_clock::now();
+    ASSERT_TRUE(client.SendGet({silent.Url(), milliseconds{30000}, milliseconds{30000}},
+                               [](const HttpResponse&) { ADD_FAILURE() << "an aborted request answered"; }));
+    signal.join();
+    EXPECT_LT(steady_clock::now() - start, seconds{5});
+    StopSignal::Clear();
+    app.MainThread().Drain();
 }
 
 // Headless runs: the answer (or the time-out) is in the queue when SendGet returns, so it reaches

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <stdexcept>
+
 #include "engine/device/ManualLocalClock.h"
 #include "engine/device/SystemLocalClock.h"
 
@@ -62,6 +65,47 @@ TEST(SystemLocalClock, LocalFieldsAgreeWithTheZoneOffset) {
     EXPECT_LE(abs(duration_cast<seconds>(now - system_clock::now()).count()), 5);
     LocalDateTime local = clock.ToLocal(now);
     EXPECT_EQ(clock.FromLocal(local), floor<seconds>(now));
+}
+
+// A time point holds 1677-09-21 to 2262-04-11; a reading past that once wrapped (9999 became 1816).
+TEST(SystemLocalClock, AClockBeyondTheYearsATimePointHoldsIsRefusedAndNeverWraps) {
+    auto secondsAt = [](int y, unsigned m, unsigned d) {
+        return static_cast<std::time_t>(sys_seconds{sys_days{year{y} / month{m} / day{d}}}.time_since_epoch().count());
+    };
+    struct Case {
+        const char* name;
+        std::time_t reading;
+        int expectedYear;  // what the game reads
+        bool refused;
+    } cases[] = {
+        {"a date of today", secondsAt(2026, 12, 30), 2026, false},
+        {"the first year held", secondsAt(1678, 1, 1), 1678, false},
+        {"the last year held", secondsAt(2261, 12, 31), 2261, false},
+        {"far ahead", secondsAt(9999, 12, 31), 2261, true},
+        {"just past the last time point", secondsAt(2262, 6, 1), 2261, true},
+        {"far back", secondsAt(1600, 1, 1), 1678, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemLocalClock clock([&] { return std::timespec{c.reading, 0}; });
+        EXPECT_EQ(LocalClock::Split(clock.Now(), {}).year, c.expectedYear);
+        const auto why = clock.RangeError();
+        EXPECT_EQ(why.has_value(), c.refused);
+        if (why) {
+            EXPECT_NE(why->find("1678 to 2261"), std::string::npos) << *why;
+        }
+    }
+    auto ahead = SystemLocalClock([&] { return std::timespec{secondsAt(9999, 12, 31), 0}; }).RangeError();
+    ASSERT_TRUE(ahead);
+    EXPECT_NE(ahead->find("9999"), std::string::npos) << "the message names the year shown: " << *ahead;
+}
+
+TEST(LocalClock, JoinRefusesAMomentATimePointCannotHold) {
+    EXPECT_THROW(LocalClock::Join({9999, 12, 31, 0, 0, 0}, {}), std::out_of_range);
+    EXPECT_THROW(LocalClock::Join({1600, 1, 1, 0, 0, 0}, {}), std::out_of_range);
+    EXPECT_NO_THROW(LocalClock::Join({2262, 1, 1, 0, 0, 0}, {})) << "a day past the last whole year still fits";
+    EXPECT_TRUE(LocalClock::RangeError({10000, 1, 1, 0, 0, 0}));
+    EXPECT_FALSE(LocalClock::RangeError({2026, 1, 1, 0, 0, 0}));
 }
 
 }  // namespace
