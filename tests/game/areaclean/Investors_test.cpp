@@ -31,10 +31,12 @@ protected:
         LockConfig row;
         row.LockId = 50;
         row.buildReqs = {{2, 1}};
-        locks.LockConfigs = {row};
+        LockConfig open;
+        open.LockId = 51;
+        locks.LockConfigs = {row, open};
         locks.LoadDict();
     }
-    InvestorZone& MakeInvestorZone() {
+    InvestorZone& MakeInvestorZone(int lockId = 50) {
         engine::SceneObject& o = engine::SceneObject::Create("Investor_1181", props);
         auto& label = engine::SceneObject::Create("CostLabel", &o).AddComponent<CostLabel>();
         auto& spot = o.AddComponent<BuildableObject>();
@@ -45,7 +47,7 @@ protected:
         engine::SceneObject& guest = engine::SceneObject::Create("Investor", &o);
         guest.SetActive(false);
         zone.investor.Reset(&guest.AddComponent<Investor>());
-        o.AddComponent<LockObject>().LockID = 50;
+        o.AddComponent<LockObject>().LockID = lockId;
         return zone;
     }
     void BuildSpot2() {
@@ -149,6 +151,42 @@ TEST_F(InvestorTest, AVisitCutShortByAStopIsReplayedAndPaysOnTheNextStart) {
     EXPECT_TRUE(again.costLabel->ActiveSelf());
     Frames(60 * 8);
     EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 300) << "once";
+}
+
+// A lock with nothing to wait for is open from the first start, when no build completes: the visit
+// it owes comes then, pays once, and is not owed again at the next start.
+TEST_F(InvestorTest, AZoneWhoseLockHasNoRequirementGetsItsVisitAtTheFirstStartOnly) {
+    InvestorZone& zone = MakeInvestorZone(51);
+    const double before = Data::Currency().Cash();
+    StartLevel();
+    ASSERT_TRUE(zone.IsUnlocked());
+    EXPECT_TRUE(zone.InvestorVisitPending());
+    EXPECT_FALSE(zone.costLabel->ActiveSelf()) << "the label waits for the investor";
+    Frames(60 * 14);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 300);
+    EXPECT_TRUE(zone.costLabel->ActiveSelf());
+
+    engine::SceneObject::Destroy(&zone.Owner());
+    Frames(1);
+    InvestorZone& again = MakeInvestorZone(51);
+    again.GetBuild()->LoadData(0);
+    again.Owner().GetComponent<LockObject>().Bind();
+    Frames(60 * 14);
+    EXPECT_DOUBLE_EQ(Data::Currency().Cash(), before + 300) << "no second gift";
+    EXPECT_FALSE(again.investor->Owner().ActiveSelf());
+}
+
+// The gift ends in the build spots' confetti over the label, made by the same lookup they use.
+TEST_F(InvestorTest, TheLabelComesBackWithTheBuildSpotsConfetti) {
+    InvestorZone& zone = MakeInvestorZone();
+    zone.Owner().GetTransform().SetPosition({4, 0, 7});
+    StartLevel();
+    zone.UnlockCostLabel();
+    engine::SceneObject* confetti = engine::SceneObject::Find("ConfettiBlastRainbow");
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->GetTransform().Position(), (engine::Vec3{4, 0.5f, 7}));
+    EXPECT_TRUE(zone.costLabel->ActiveSelf());
+    EXPECT_FALSE(log->Contains("does not exist"));
 }
 
 TEST_F(InvestorTest, AClearedZoneIsSavedAndRevealsItsPartsAtOnceOnEveryLaterStart) {
