@@ -1,5 +1,7 @@
 #include "game/areaclean/MachineClearArea.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
@@ -34,19 +36,21 @@ int MachineClearArea::GenerateObjects() {
             generator_.Reset(c);
             break;
         }
+    clearedGrassCount = 0;
     if (!generator) {
         engine::Log::Error("Zone " + Owner().Name() + " has no object generator; nothing is generated");
+        totalGrassCount = 0;
         return 0;
     }
-    const int placed = generator->Generate(totalGrassCount);
-    // Progress counts what was placed, so a zone short of free ground still completes.
-    if (placed < totalGrassCount && placed > 0) totalGrassCount = placed;
+    // Progress counts what was placed, so a zone short of free ground still completes, and one where
+    // nothing could be placed is clear as soon as it starts.
+    totalGrassCount = std::max(0, generator->Generate(totalGrassCount));
     quadtreeContainer_.Reset(generator->GetQuadtreeContainer());
-    clearedGrassCount = 0;
-    return placed;
+    return totalGrassCount;
 }
 
 void MachineClearArea::Update() {
+    if (isInitialize && !isClean && isAreaStart && totalGrassCount <= 0) CleanArea();
     if (isInitialize && !isClean && isAreaStart && CheckMachineIsWork()) {
         IClearAreaMachine* machine = FindPlayer()->GetCurrentMachine();
         if (engine::Time::TimeSinceStart() >= nextDetectionTime) {

@@ -1,7 +1,9 @@
 #pragma once
 // A pool zone: dirty water behind an obstacle, cleaned by its pool machine. Its cleaning is saved
-// under "PoolAreaClean_" + the area's name, so a restart keeps the pool clean as it keeps the grass
-// and trash zones cleared.
+// under "PoolAreaClean_{area}_GameLevel{level}", so a restart keeps the pool clean as it keeps the
+// grass and trash zones cleared, and each restaurant keeps its own pools.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
@@ -35,6 +37,7 @@ public:
     }
 
 private:
+    std::string SaveKey() const;
     bool Saved() const;
     bool recorded_ = false;
 };

@@ -1,14 +1,23 @@
 #include "game/progression/Investor.h"
 
-#include <cmath>
-
-#include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/task/Routines.h"
 #include "game/framework/Managers.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/VantoUtility.h"
+#include "game/simulation/EcsComponentHelper.h"
+#include "game/simulation/EcsEntityHelper.h"
+#include "game/simulation/FoodWorld.h"
+#include "game/simulation/MoveHelper.h"
+#include "game/simulation/TimerComponents.h"
 #include "game/ui/InvestorPanel.h"
+
+namespace Facade = Project::Helper::EcsComponentHelper;
+
+int Investor::CreateEntity() {
+    if (Project::GamePlay::Entity* link = Project::Helper::EcsEntityHelper::GetEntity(Owner())) return entityId = link->entityId;
+    return Facade::InvestorHelper::CreateInvestor(*this);
+}
 
 void Investor::InitInvestor(const cfg::build::InvestorConfig& config) {
     speakList.clear();
@@ -21,9 +30,8 @@ void Investor::InitInvestor(const cfg::build::InvestorConfig& config) {
 
 void Investor::EnterRestaurant() {
     if (EnterTrans) Owner().GetTransform().SetPosition(EnterTrans->GetTransform().Position());
-    engine::Vec3 target = TargetTrans ? TargetTrans->GetTransform().Position() : Owner().GetTransform().Position();
     engine::Ref<Investor> self(this);
-    WalkTo(target, [self] {
+    WalkTo(TargetTrans, [self] {
         if (self) self->OpenDialog();
     });
 }
@@ -52,33 +60,28 @@ void Investor::ExitRestaurant() {
     for (auto& h : handlers)
         if (h) h();
     engine::Ref<Investor> self(this);
-    engine::StartRoutine(*this, VantoUtility::DelayCall(0.5f, [self] {
+    auto leave = [self] {
         if (!self) return;
-        engine::Vec3 exit = self->DisableTrans ? self->DisableTrans->GetTransform().Position() : self->Owner().GetTransform().Position();
-        self->WalkTo(exit, [self] {
+        self->WalkTo(self->DisableTrans, [self] {
             if (!self) return;
             self->Owner().GetTransform().SetPosition({0, 0, 0});
             self->Owner().SetActive(false);
         });
-    }));
+    };
+    const int entity = CreateEntity();
+    if (!Project::GamePlay::FoodWorld::Instance().EcsWorld().Has<Project::GamePlay::Ecs::DelayAction>(entity))
+        Facade::CommonHelper::AddDelayAction(entity, 0.5f, leave, 0, nullptr);
+    else
+        engine::StartRoutine(*this, VantoUtility::DelayCall(0.5f, leave));
 }
 
-void Investor::WalkTo(engine::Vec3 target, std::function<void()> onArrive) {
-    target_ = target;
-    onArrive_ = std::move(onArrive);
+void Investor::WalkTo(const engine::Ref<engine::SceneObject>& target, std::function<void()> onArrive) {
+    CreateEntity();
     walking_ = true;
-}
-
-void Investor::Update() {
-    if (!walking_) return;
-    engine::Transform& t = Owner().GetTransform();
-    engine::Vec3 to = target_ - t.Position();
-    to.y = 0;
-    if (rotateRoot && to.Length() > 1e-3f) rotateRoot->GetTransform().SetEulerAngles({0, std::atan2(to.x, to.z) * 57.29578f, 0});
-    t.SetPosition(engine::Vec3::MoveTowards(t.Position(), target_, kWalkSpeed * engine::Time::DeltaTime()));
-    if (engine::Vec3::Distance(t.Position(), target_) > 0.01f) return;
-    walking_ = false;
-    auto arrive = std::move(onArrive_);
-    onArrive_ = nullptr;
-    if (arrive) arrive();
+    engine::Ref<Investor> self(this);
+    Facade::MoveHelper::OverwriteMoveTo(entityId, Facade::ToTransformRef(target), true, [self, onArrive = std::move(onArrive)] {
+        if (!self) return;
+        self->walking_ = false;
+        if (onArrive) onArrive();
+    });
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The investor who walks into the restaurant when an investor zone opens, talks through his lines in
-// the investor dialog, pays his gift and walks out again. He walks straight at 6 units per second.
+// the investor dialog, pays his gift and walks out again. He walks as the customers walk: a simulation
+// entity with a mover (6 units per second), a turner and a path agent on the navigation mesh, and his
+// animator's "IsMoving" set while he walks.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -13,17 +16,17 @@
 
 class Investor : public engine::Component {
 public:
-    static constexpr float kWalkSpeed = 6;
-
+    int entityId = -1;  // his simulation entity, made by CreateEntity()
     engine::Ref<engine::SceneObject> rotateRoot;
+    engine::Ref<engine::Animator> animator;
     engine::Ref<engine::SceneObject> EnterTrans, TargetTrans, DisableTrans;
     std::vector<std::string> speakList;
     double rewardValue = 0;
     // Raised once when the investor leaves after his gift, then cleared.
     std::vector<std::function<void()>> onInvestorComplete;
 
-    void Update() override;
-
+    // His walking entity in the level's simulation world; the one he has is kept.
+    int CreateEntity();
     // Lines from the row, each with its first "|" replaced by the reward as money text.
     void InitInvestor(const cfg::build::InvestorConfig& config);
     // Walks from EnterTrans to TargetTrans, then opens the investor dialog.
@@ -34,16 +37,16 @@ public:
 
     static void Reflect(engine::Fields<Investor>& f) {
         f.Field("rotateRoot", &Investor::rotateRoot)
+            .Field("animator", &Investor::animator)
             .Field("EnterTrans", &Investor::EnterTrans)
             .Field("TargetTrans", &Investor::TargetTrans)
             .Field("DisableTrans", &Investor::DisableTrans);
     }
 
 private:
-    void WalkTo(engine::Vec3 target, std::function<void()> onArrive);
+    // Replaces any walk in progress.
+    void WalkTo(const engine::Ref<engine::SceneObject>& target, std::function<void()> onArrive);
     void OpenDialog();
 
     bool walking_ = false;
-    engine::Vec3 target_{};
-    std::function<void()> onArrive_;
 };

@@ -15,6 +15,7 @@
 #include "game/framework/GlobalDataModel.h"
 #include "game/framework/Managers.h"
 #include "game/framework/PlayerPrefs.h"
+#include "game/framework/ResourceManager.h"
 #include "game/framework/VantoUtility.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/BuildableObject.h"
@@ -51,6 +52,8 @@ void InvestorZone::SetGrassCleanDone(bool done) { PlayerPrefs::SetInt(Key("Grass
 
 bool InvestorZone::InvestorVisitPending() const { return PlayerPrefs::GetInt(Key("InvestorVisit"), 0) == 1; }
 
+bool InvestorZone::InvestorVisitBegun() const { return PlayerPrefs::HasKey(Key("InvestorVisit")); }
+
 void InvestorZone::SetVisitPending(bool pending) { PlayerPrefs::SetInt(Key("InvestorVisit"), pending ? 1 : 0); }
 
 void InvestorZone::SetUnlock(bool unlock) {
@@ -64,7 +67,13 @@ void InvestorZone::SetUnlock(bool unlock) {
     if (InvestorVisitPending()) {
         if (costLabel) costLabel->SetActive(false);
         InvestorUnlock();
+        return;
     }
+    // A lock with nothing to wait for (or met while the game was away) opens at the start, never in
+    // play: the visit it owes an unbuilt zone comes now, once.
+    const BuildableObject* build = GetBuild();
+    const auto* config = InvestorConfig();
+    if (!InvestorVisitBegun() && build && build->buildLevel <= 0 && config && config->NeedInvestor) Unlock();
 }
 
 void InvestorZone::Unlock() {
@@ -97,6 +106,7 @@ void InvestorZone::InvestorUnlock() {
     }));
     guest->Owner().GetTransform().SetPosition({0, 0, 0});
     guest->Owner().SetActive(true);
+    guest->CreateEntity();
     engine::Ref<InvestorZone> self(this);
     guest->onInvestorComplete.push_back([self] {
         if (self) self->UnlockCostLabel();
@@ -105,11 +115,20 @@ void InvestorZone::InvestorUnlock() {
     guest->EnterRestaurant();
 }
 
+engine::SceneObject* InvestorZone::CreateEffect(const std::string& path) {
+    // The build spots' lookup: pooled first, else the template under "Prefabs/".
+    if (!engine::Resources::Current().TryLoadTemplate("Prefabs/" + path)) {
+        engine::Log::Error("InvestorZone " + Owner().Name() + ": effect Prefabs/" + path + " does not exist");
+        return nullptr;
+    }
+    return &Managers::Resource().Create(path);
+}
+
 void InvestorZone::UnlockCostLabel() {
     SetVisitPending(false);
     if (costLabel) costLabel->SetActive(true);
-    if (auto* confetti = engine::Resources::Current().TryInstantiate("VFX/ConfettiBlastRainbow"))
-        if (costLabel) confetti->GetTransform().SetPosition(costLabel->GetTransform().Position() + engine::Vec3{0, 0.5f, 0});
+    if (engine::SceneObject* confetti = CreateEffect("VFX/ConfettiBlastRainbow"); confetti && costLabel)
+        confetti->GetTransform().SetPosition(costLabel->GetTransform().Position() + engine::Vec3{0, 0.5f, 0});
     engine::StartRoutine(*this, VantoUtility::DelayCall(2, [] {
         if (auto* camera = Managers::CameraController()) camera->RebackAim();
     }));

@@ -2,7 +2,8 @@
 // The build spot that opens a new area. Its lock opening brings the investor (when the row asks for
 // one), who pays a gift before the price label shows; paying the zone switches the environment, hides
 // the obstacle and makes the area overgrown (its clearing zone) or starts its floor grass. A visit
-// pending when the game stopped is replayed at the next start.
+// pending when the game stopped is replayed at the next start; a zone whose lock opens at the start
+// (nothing to wait for) gets its visit then, once.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +39,8 @@ public:
     void SetGrassCleanDone(bool done);
     // A visit that began (lock opened) and has not paid its gift yet.
     bool InvestorVisitPending() const;
+    // The lock opened in play once (the visit came or is pending).
+    bool InvestorVisitBegun() const;
     void InvestorUnlock();
     void UnlockCostLabel();
     void SetCurrentEnviromentArea();
@@ -58,6 +61,8 @@ private:
     void SetVisitPending(bool pending);
     void ActivateFloorGrass();
     void ShowObstacle();
+    // A copy of the effect template at "Prefabs/" + path, or null (logged) when there is none.
+    engine::SceneObject* CreateEffect(const std::string& path);
 
     const cfg::build::InvestorConfig* config_ = nullptr;
     bool configLooked_ = false;

@@ -53,15 +53,18 @@ void LockObject::Unlock() {
 }
 
 void LockObject::OnBuildComplete(int) {
-    if (!CheckReqMet()) return;
+    if (unlockQueued_ || !CheckReqMet()) return;
     CameraController* camera = Duration() > 0 ? Managers::CameraController() : nullptr;
     if (!camera) {
         Unlock();
         return;
     }
+    unlockQueued_ = true;
     engine::Ref<LockObject> self(this);
     camera->Focus(Position(), Duration(), 11, nullptr, [self] {
-        if (self) self->Unlock();
+        if (!self) return;
+        self->unlockQueued_ = false;
+        self->Unlock();
     });
 }
 

@@ -42,4 +42,6 @@ public:
 private:
     const LockConfig* lockConfig_ = nullptr;
     ILockObj* obj_ = nullptr;
+    // A camera shot is on its way to open the lock: later completions must not queue a second opening.
+    bool unlockQueued_ = false;
 };

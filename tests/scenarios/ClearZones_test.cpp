@@ -1,13 +1,21 @@
 // tests/data/inputs/clear-zones.txt from an empty save in the first level: the start area is built up to
 // four stars, the investor of Area1 pays his gift, the player pays Area1's zone, closes its instant-clear
-// offer, mows the lawn by hand and Area1's tables appear; Area2's yard is vacuumed (table 1167's label
-// waits for it) and its pool cleaned; floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
+// offer and mows the lawn by hand while Area2's investor, whose zone opens with Area1's, comes and pays
+// his; Area1's tables appear; Area2's yard, filled clear of its boulders and its pool, is vacuumed
+// (table 1167's label waits for it) and its pool cleaned by its machine, with their effects; floor grass grows until a customer is refused a seat, and the player mows it with the hand mower the
 // bot hands over. A restart on that save keeps everything open without replaying it.
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "engine/anim/PaintLayer.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "game/areaclean/CutGrassBot.h"
+#include "game/areaclean/TrashCollector.h"
+#include "game/simulation/FillingObject.h"
 #include "engine/core/SceneObject.h"
 #include "game/areaclean/CleanPoolMachine.h"
 #include "game/areaclean/ClearAreaMachineType.h"
@@ -73,6 +81,26 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         BuildableObject& area2 = *Spot(1182);
         bool label1167HeldBack = false, label1167ShownEarly = false;
         std::set<ClearAreaMachineType> machinesUsed;
+        // Area2's investor comes only once Area1's zone is paid.
+        InvestorZone& area2Zone = area2.GetComponent<InvestorZone>();
+        engine::SceneObject& area2Investor = area2Zone.investor->Owner();
+        bool area2InvestorEarly = false, area2InvestorCame = false;
+        // The yard's trash is laid clear of the ground under its boulders and its pool.
+        std::vector<engine::Bounds> solid;
+        for (engine::Collider* c : engine::SceneObject::FindObjectsOfType<engine::Collider>())
+            if (c->Owner().Layer() == 12 && !c->IsTrigger()) solid.push_back(c->WorldBounds());
+        EXPECT_EQ(solid.size(), 3u) << "two boulders and the pool's rails";
+        bool yardChecked = false;
+        int trashInSolid = 0;
+        // The machines' effects: the vacuum's smoke, the pool machine's bar and bubbles.
+        TrashCollector* vacuum = nullptr;
+        for (TrashCollector* t : engine::SceneObject::FindObjectsOfType<TrashCollector>(true)) vacuum = t;
+        ASSERT_TRUE(vacuum && vacuum->cleanSmoke_vfx && vacuum->trashCollectorAnimator);
+        bool smokeWhileVacuuming = false;
+        CleanPoolMachine& poolMachine = *Yard()->poolInteractionArea->cleanPoolMachine;
+        ASSERT_TRUE(poolMachine.filling && poolMachine.machineCleanVfx && poolMachine.cleanBotAnimator);
+        float poolBarShown = 0;
+        bool bubbles = false;
         // The lawn's stripes and the yard's dirt are painted under the working machine, and only there.
         engine::PaintLayer& stripes = Paint("Zone_Area1/Ground");
         engine::PaintLayer& dirt = Paint("Zone_Area2/Dirt");
@@ -91,6 +119,23 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
             if (UIManager* ui = Managers::TryUI()) offerShown = offerShown || ui->IsListedOpen("CutCurrentGroundGrassPanel");
             if (IClearAreaMachine* machine = ThePlayer().GetCurrentMachine(); machine && machine->IsOpen())
                 machinesUsed.insert(machine->MachineType());
+            if (area2Investor.ActiveSelf()) {
+                area2InvestorCame = true;
+                area2InvestorEarly = area2InvestorEarly || Spot(1181)->buildLevel < 1;
+            }
+            if (!yardChecked && yard->IsInitialize()) {
+                yardChecked = true;
+                engine::SceneObject* bags = engine::SceneObject::Find("Zones")->FindChild("Zone_Area2/Objects");
+                for (size_t i = 0; i < bags->ChildCount(); ++i) {
+                    const engine::Vec3 at = bags->GetChild(i).GetTransform().Position();
+                    for (const engine::Bounds& b : solid)
+                        if (std::abs(at.x - b.center.x) < b.extents.x && std::abs(at.z - b.center.z) < b.extents.z) ++trashInSolid;
+                }
+            }
+            smokeWhileVacuuming = smokeWhileVacuuming || (vacuum->IsOpen() && vacuum->cleanSmoke->ActiveInHierarchy() && vacuum->cleanSmoke_vfx->IsPlaying());
+            if (poolMachine.filling->Owner().ActiveInHierarchy() && poolMachine.filling->fill)
+                poolBarShown = std::max(poolBarShown, poolMachine.filling->fill->FillAmount());
+            bubbles = bubbles || poolMachine.machineCleanVfx->IsPlaying();
         };
         ASSERT_TRUE(RunUntil(*runner, 200, [&] {
             watch();
@@ -117,10 +162,24 @@ TEST_F(ClearZones, TheScriptOpensTheLevelAreaByAreaAndARestartKeepsItOpen) {
         EXPECT_EQ(machinesUsed, (std::set<ClearAreaMachineType>{ClearAreaMachineType::Mower, ClearAreaMachineType::TrashCollector}))
             << "the player switched from the mower to the vacuum";
         EXPECT_TRUE(Spot(1169)->GetComponent<RVTableBuildLock>().IsUnlocked()) << "lock 1102 opened the video table";
+        EXPECT_TRUE(area2InvestorCame) << "Area2's investor walked in";
+        EXPECT_FALSE(area2InvestorEarly) << "not before Area1's zone was paid";
+        EXPECT_TRUE(area2Zone.InvestorVisitBegun() && !area2Zone.InvestorVisitPending()) << "and paid his gift";
+        EXPECT_TRUE(yardChecked);
+        EXPECT_EQ(trashInSolid, 0) << "no trash under a boulder or in the pool";
+        EXPECT_TRUE(smokeWhileVacuuming) << "the vacuum smokes while it works";
+        EXPECT_FALSE(vacuum->cleanSmoke->ActiveSelf()) << "and stops when it closes";
+        EXPECT_FLOAT_EQ(poolBarShown, 1) << "the pool machine's bar fills while it cleans";
+        EXPECT_TRUE(bubbles);
+        EXPECT_FALSE(poolMachine.machineCleanVfx->IsPlaying()) << "its bubbles stop with the cleaning";
 
         engine::Json report = Finish(*runner);
         EXPECT_EQ(report["zonesCleared"], 2) << "the lawn and the yard";
-        EXPECT_EQ(report["investorGifts"], 1);
+        EXPECT_EQ(report["investorGifts"], 2) << "Area1's and Area2's investors";
+        InLoopGrassManager& floors = *InLoopGrassManager::Instance();
+        ASSERT_TRUE(floors.cleanDoneVfx && floors.cutGrassBot && floors.cutGrassBot->cutVfx);
+        EXPECT_GT(floors.cleanDoneVfx->PlayCount(), 0) << "the floors mown by hand end with their effect";
+        EXPECT_GT(floors.cutGrassBot->cutVfx->PlayCount(), 0) << "the bot's cutting spray ran while it handed over the mower";
         EXPECT_EQ(report["grassCut"], 1);
         EXPECT_GT(report["muchGrassRefusals"].get<int>(), 0);
         EXPECT_FALSE(InLoopGrassManager::Instance()->grassNeedCut) << "the floors were mown";

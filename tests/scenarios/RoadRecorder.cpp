@@ -29,6 +29,8 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/progression/BuildableObject.h"
+#include "game/progression/Investor.h"
+#include "game/progression/InvestorZone.h"
 #include "game/simulation/Player.h"
 #include "game/simulation/TakeOutCustomer.h"
 #include "game/stations/PlayerCarrier.h"
@@ -75,6 +77,8 @@ void FirstSession(Recorder& r) {
 // bags still lying there picked one by one (each reached from the free row south of the pool) and the
 // pool machine's label; then the script's rest, shifted to when the water has cleared, up to the floor
 // grass, whose moves keep their own times (the grass grows on its own clock while the player waits).
+constexpr const char* kArea2Investor = "Area2's investor comes once Area1's zone is paid: his lines pressed through";
+constexpr const char* kArea2InvestorGone = "Area2's investor has paid and gone: back to the lawn";
 constexpr const char* kLastBags = "the yard's last bags, picked one by one, then the pool machine's label";
 constexpr const char* kPoolCleared = "at the pool machine's label until the water clears";
 constexpr const char* kFloorGrass = "at the counter until the floor grass needs cutting; then to the mowing bot";
@@ -83,7 +87,7 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
     std::ifstream in(source);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    double lastBags = -1, resume = -1, floorGrass = -1, previous = 0;
+    double investor = -1, investorGone = -1, lastBags = -1, resume = -1, floorGrass = -1, previous = 0;
     bool header = true, afterPool = false, atFloorGrass = false;
     for (const std::string& line : lines) {
         if (line.empty()) continue;
@@ -92,6 +96,10 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
             previous = std::stod(line);
             if (afterPool && resume < 0) resume = previous;
             if (atFloorGrass && floorGrass < 0) floorGrass = previous;
+        } else if (line == std::string("# ") + kArea2Investor) {
+            investor = previous;
+        } else if (line == std::string("# ") + kArea2InvestorGone) {
+            investorGone = previous;
         } else if (line == std::string("# ") + kLastBags) {
             lastBags = previous;
         } else if (line == std::string("# ") + kPoolCleared) {
@@ -107,7 +115,27 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
         return;
     }
     r.Out() << "0.0 call tutorial 0\n";
-    Replay(r, source, 1.0f / 60.0f, 1e-3, lastBags + 1e-3);
+    if (investor < 0) {
+        Replay(r, source, 1.0f / 60.0f, 1e-3, lastBags + 1e-3);
+    } else {
+        // The player stands where the script stopped while Area2's investor walks in, talks, pays and
+        // leaves and the camera comes back; the script's own presses then go on from where they were.
+        Replay(r, source, 1.0f / 60.0f, 1e-3, investor + 1e-3);
+        r.Comment(kArea2Investor);
+        r.onStep = [&r] { PressInvestorButton(r); };
+        BuildableObject* spot = Spot(1182);
+        InvestorZone* zone = spot ? spot->Owner().TryGetComponent<InvestorZone>() : nullptr;
+        r.Wait(60, [zone] { return zone && zone->InvestorVisitBegun() && !zone->InvestorVisitPending(); });
+        r.onStep = nullptr;
+        r.Wait(3);
+        // A release of the released stick, stamped to mark where the script's presses go on.
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.3f", r.Now() + 0.5 / 60);
+        r.Out() << stamp << " release\n";
+        r.Comment(kArea2InvestorGone);
+        const double from = investorGone < 0 ? investor : investorGone;
+        Replay(r, source, 1.0f / 60.0f, from + 1e-3, lastBags + 1e-3, std::stod(stamp) - from);
+    }
     r.Comment(kLastBags);
     const float freeRow = 7.7f;
     SceneObject* bags = SceneObject::Find("Zones")->FindChild("Zone_Area2/Objects");

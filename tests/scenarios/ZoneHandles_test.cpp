@@ -105,7 +105,8 @@ TEST_F(ZoneHandles, CallsPendingWhenTheirZoneIsClearedFindItCleanAndStop) {
 TEST_F(ZoneHandles, CallsPendingWhenTheLevelIsUnloadedEndWithItAndTheInvestorComesAgain) {
     auto runner = StartLevel1();
     PlayerBot bot(*runner);
-    // Area2's lock binds open at every start, so its investor's visit, once begun, is replayed there.
+    // Area2's lock opens once Area1's zone is paid; where it binds open at a start, a visit that began
+    // and never paid is replayed there.
     Spot(1182)->Owner().GetComponent<InvestorZone>().Unlock();
     ASSERT_TRUE(WaitFor(*runner, 20, [] { return DialogOpen("InvestorPanel"); })) << "the investor arrived and speaks";
 
@@ -125,6 +126,9 @@ TEST_F(ZoneHandles, CallsPendingWhenTheLevelIsUnloadedEndWithItAndTheInvestorCom
     const int botSeconds = InLoopGrassManager::CutMachineTimerData();
     const int gifts = ZoneStats::Current().investorGifts;
 
+    BuildableObject& area1 = *Spot(1181);
+    area1.buildLevel = 1;
+    area1.SaveData();
     ASSERT_TRUE(LevelLoading::Instance()->StartLoadLevel(Restaurant::Restaurant2));
     ASSERT_TRUE(WaitFor(*runner, 30, [] { return LevelLoaded("LEVEL_2") && !LevelLoading::Instance()->IsLoading(); }));
     bot.Wait(8);
@@ -136,7 +140,8 @@ TEST_F(ZoneHandles, CallsPendingWhenTheLevelIsUnloadedEndWithItAndTheInvestorCom
     EXPECT_NEAR(InLoopGrassManager::CutMachineTimerData(), botSeconds, 1) << "the bot's countdown stopped with its level";
     EXPECT_FALSE(Logged("Routine failed"));
 
-    // Back in the first level the visit that never paid comes again, and pays once.
+    // Back in the first level, whose Area1 zone counts as paid, the visit that never paid comes again,
+    // and pays once.
     ASSERT_TRUE(LevelLoading::Instance()->StartLoadLevel(Restaurant::Restaurant1));
     ASSERT_TRUE(WaitFor(*runner, 40, [] { return DialogOpen("InvestorPanel"); })) << "the pending visit is replayed";
     auto& events = runner->App().GetOrAddService<engine::EventSystem>();

@@ -57,6 +57,27 @@ TEST_F(PoolTest, TheMachineCleansTheWaterThenClearsTheObstacleAndTheCleaningSurv
     EXPECT_FLOAT_EQ(Dirt(again), 0);
 }
 
+// Each restaurant keeps its own pools; a save from before the key carried the level keeps its clean
+// pool in the first restaurant that asks, and only there.
+TEST_F(PoolTest, TheCleaningIsKeptPerRestaurantAndAnOldSaveKeepsItsPoolOnce) {
+    PlayerPrefs::SetInt("PoolAreaClean_Area2", 1);
+    PoolArea& first = MakePool(0.5f);
+    first.ResetArea();
+    EXPECT_TRUE(first.IsClean()) << "the old flag is read";
+    EXPECT_FALSE(PlayerPrefs::HasKey("PoolAreaClean_Area2"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PoolAreaClean_Area2_GameLevel1"), 1);
+
+    PlayerPrefs::SetInt("GameLevel", 2);
+    PoolArea& second = MakePool(0.5f);
+    second.ResetArea();
+    EXPECT_FALSE(second.IsClean()) << "the same area in another restaurant";
+    second.Initialize();
+    second.cleanPoolMachine->MachineCleaning();
+    Frames(60 * 4);
+    ASSERT_TRUE(second.IsClean());
+    EXPECT_EQ(PlayerPrefs::GetInt("PoolAreaClean_Area2_GameLevel2"), 1);
+}
+
 TEST_F(PoolTest, ACleaningTimeOfZeroJumpsTheBarAndLeavesTheWaterAsItWas) {
     PoolArea& pool = MakePool(0);
     pool.Initialize();
@@ -89,7 +110,7 @@ TEST_F(PoolTest, ACombinedZoneAnnouncesItsAreaWithTheTrashAndIsCleanOnlyWithTheP
 
     // A restart between the trash and the pool: the reset yard runs the pool machine again.
     engine::SceneObject::Destroy(&pool.Owner());
-    PlayerPrefs::DeleteKey("PoolAreaClean_Area2");
+    PlayerPrefs::DeleteKey("PoolAreaClean_Area2_GameLevel1");
     Frames(1);
     PoolArea& dirty = MakePool(0.2f);
     yard.poolInteractionArea.Reset(&dirty);

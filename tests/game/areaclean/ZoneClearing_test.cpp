@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "engine/data/DataError.h"
@@ -180,7 +182,7 @@ TEST_F(ZoneClearingTest, TheStartAreaCellFollowsItsZoneAndHidesOnceItIsClear) {
     EXPECT_FALSE(cellObj.ActiveSelf()) << "the start area cleared, the cell hides";
 }
 
-TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndGivesUpOnAZoneWithNoFreeGround) {
+TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndAZoneWithNothingPlacedIsClearOnceStarted) {
     auto& manager = engine::SceneObject::Create("Manager").AddComponent<OriginalAreaCleanManager>();
     manager.forbiddenLayers = 1 << 3;
     engine::SceneObject& block = engine::SceneObject::Create("Block");
@@ -202,6 +204,22 @@ TEST_F(ZoneClearingTest, GenerationKeepsClearOfObstaclesAndGivesUpOnAZoneWithNoF
     covered.Initialize();
     EXPECT_TRUE(log->Contains("placed 0 of 50"));
     EXPECT_TRUE(covered.IsInitialize());
+    EXPECT_FALSE(covered.IsClean()) << "not started yet";
+
+    // Nothing to clear, whether the ground is all taken or the count is 0: the zone completes once,
+    // without a machine, on its first frame after starting.
+    GrassArea& none = MakeZone<GrassArea, GrassAreaObjGenerator>("None", Area::Area3, 80, 0, 10, 0);
+    TrashArea& yard = MakeZone<TrashArea, TrashAreaObjGenerator>("Yard", Area::Area4, 120, 0, 10, 0);
+    Frames(1);
+    none.Initialize();
+    yard.Initialize();
+    for (IOriginalCleanArea* zone : std::initializer_list<IOriginalCleanArea*>{&covered, &none, &yard}) zone->StartArea();
+    Frames(3);
+    EXPECT_TRUE(covered.IsClean());
+    EXPECT_TRUE(none.IsClean());
+    EXPECT_TRUE(yard.IsClean());
+    std::sort(cleaned.begin(), cleaned.end());
+    EXPECT_EQ(cleaned, (std::vector<Area>{Area::Area2, Area::Area3, Area::Area4})) << "each once";
 }
 
 // A generator with nothing to place would leave its zone unclearable: an empty or missing list is

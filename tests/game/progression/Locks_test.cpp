@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/framework/CameraController.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace {
@@ -9,7 +13,9 @@ protected:
     void SetUp() override {
         ProgressionTest::SetUp();
         auto& locks = Config::LOCK();
-        locks.LockConfigs = {Lock(10, 2, 0, {}), Lock(11, 0, 0, {{1, 2}}), Lock(12, 0, 2, {}), Lock(14, 0, 0, {{99, 1}})};
+        LockConfig shot = Lock(15, 0, 0, {{2, 1}});
+        shot.focusDuration = 1.5f;
+        locks.LockConfigs = {Lock(10, 2, 0, {}), Lock(11, 0, 0, {{1, 2}}), Lock(12, 0, 2, {}), Lock(14, 0, 0, {{99, 1}}), shot};
         locks.LoadDict();
     }
     static LockConfig Lock(int id, int stars, int starLevel, std::vector<LockConfig::BuildReq> builds) {
@@ -20,6 +26,22 @@ protected:
         row.buildReqs = std::move(builds);
         return row;
     }
+    // A main camera with the rig's main, tutorial and aim cameras, so locks open behind a camera shot.
+    void MakeCameraRig() {
+        engine::SceneObject& rig = engine::SceneObject::Create("Main Camera");
+        rig.SetTag("MainCamera");
+        rig.SetActive(false);
+        rig.AddComponent<engine::Camera>();
+        rig.AddComponent<engine::CameraBrain>();
+        auto* mainCam = &engine::SceneObject::Create("CM Main").AddComponent<engine::VirtualCamera>();
+        auto* tutorialCam = &engine::SceneObject::Create("CM Tutorial").AddComponent<engine::VirtualCamera>();
+        auto& controller = rig.AddComponent<CameraController>();
+        controller.vcams = {{CameraType::Main, mainCam}, {CameraType::Tutorial, tutorialCam}};
+        controller.aimVcams.Reset(&engine::SceneObject::Create("CM Aim").AddComponent<engine::VirtualCamera>());
+        controller.aimTargetParent.Reset(&engine::SceneObject::Create("AimHome"));
+        rig.SetActive(true);
+        controller.EnableCamera(CameraType::Main);
+    }
     void Complete(BuildableObject& spot) {
         GiveCash(spot.cost);
         spot.OnPlayerEnter();
@@ -27,6 +49,19 @@ protected:
         for (int frame = 0; frame < 120 && spot.buildLevel == level; ++frame) app.Tick(1.0f / 60);
         ASSERT_EQ(spot.buildLevel, level + 1);
     }
+};
+// Counts how often the lock opened it.
+class CountingLockObj : public engine::Component, public ILockObj {
+public:
+    int unlocks = 0;
+    void Unlock() override {
+        ++unlocks;
+        open = true;
+    }
+    void SetUnlock(bool unlock) override { open = unlock; }
+    void SetLockLevel(int) override {}
+    bool IsUnlocked() const override { return open; }
+    bool open = false;
 };
 }  // namespace
 
@@ -77,4 +112,22 @@ TEST_F(LockTest, StarLevelMissingRowsAndMissingSpotsKeepLocksClosed) {
     EXPECT_FALSE(noSpot.IsUnlocked()) << "a spot the scene lacks fails the check for good";
     StarSystem::SetCurLevel(2);
     EXPECT_TRUE(starLevel.CheckReqMet());
+}
+
+TEST_F(LockTest, ABuildCompletedDuringTheCameraShotDoesNotOpenTheLockASecondTime) {
+    MakeCameraRig();
+    BuildableObject& spot = MakeSpot(2);
+    BuildableObject& other = MakeSpot(1);
+    engine::SceneObject& o = engine::SceneObject::Create("Lock_15", props);
+    o.GetTransform().SetPosition({60, 0, 60});
+    auto& opened = o.AddComponent<CountingLockObj>();
+    o.AddComponent<LockObject>().LockID = 15;
+    StartLevel();
+    StarSystem::AddStar(1);
+    Complete(spot);
+    EXPECT_EQ(opened.unlocks, 0) << "opens when the shot arrives";
+    Complete(other);
+    for (int frame = 0; frame < 60 * 10; ++frame) app.Tick(1.0f / 60);
+    EXPECT_EQ(opened.unlocks, 1);
+    EXPECT_TRUE(opened.IsUnlocked());
 }
