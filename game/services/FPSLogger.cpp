@@ -32,6 +32,8 @@ void FPSLogger::OnApplicationQuit() {
     SaveFrameRate();
 }
 
+void FPSLogger::OnDestroy() { StoreFrameRate(); }
+
 void FPSLogger::RecordFrameRate() {
     const float dt = engine::Time::DeltaTime();
     if (dt <= 0) return;
@@ -39,13 +41,18 @@ void FPSLogger::RecordFrameRate() {
     totalFrameRate += 1.0f / dt;
 }
 
+bool FPSLogger::StoreFrameRate() {
+    if (frameCount == 0) return false;
+    PlayerPrefs::SetFloat(frameRateKey, totalFrameRate);
+    PlayerPrefs::SetInt(std::string(frameRateKey) + "_Count", frameCount);
+    return true;
+}
+
 void FPSLogger::SaveFrameRate() {
-    if (frameCount == 0) {
+    if (!StoreFrameRate()) {
         engine::Log::Info("No frame rates recorded.");
         return;
     }
-    PlayerPrefs::SetFloat(frameRateKey, totalFrameRate);
-    PlayerPrefs::SetInt(std::string(frameRateKey) + "_Count", frameCount);
     const float average = AverageFrameRate();
     engine::Log::Info("Average Frame Rate: " + std::to_string(average));
     Project::Analytics::Analytics::LogEvent("AverageFPS", {{"Level", PlayerFacts::Level()},

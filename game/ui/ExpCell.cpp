@@ -9,7 +9,6 @@
 #include "game/progression/ExperienceSystem.h"
 #include "game/progression/LevelExperienceConfig.h"
 #include "game/progression/SkillExpManager.h"
-#include "game/framework/LevelLoading.h"
 #include "game/ui/HudTables.h"
 
 using SkillExpSystem::ExperienceSystem;
@@ -17,7 +16,7 @@ using SkillExpSystem::ExperienceSystem;
 void ExpCell::OnEnable() {
     ExperienceSystem::onExpChange().Add(this, [this](int exp) { OnExpChange(exp); });
     ExperienceSystem::onLevelUp().Add(this, [this] { OnLevelUp(); });
-    if (LevelLoading* loader = LevelLoading::Instance()) loadingDoneListener_ = loader->AddLoadingDoneListener([this] { ComputeTarget(); });
+    loadingDone_.Listen(*this, [this] { ComputeTarget(); });
     WriteLevel();
     ComputeTarget();
 }
@@ -25,8 +24,7 @@ void ExpCell::OnEnable() {
 void ExpCell::OnDisable() {
     ExperienceSystem::onExpChange().Remove(this);
     ExperienceSystem::onLevelUp().Remove(this);
-    if (LevelLoading* loader = LevelLoading::Instance(); loader && loadingDoneListener_) loader->RemoveListener(loadingDoneListener_);
-    loadingDoneListener_ = 0;
+    loadingDone_.Stop();
     levelUp_.Stop();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/task/Routines.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LoadingDoneHook.h"
 
 class LevelExperienceConfig;
 
@@ -37,6 +38,6 @@ private:
     void ComputeTarget();
 
     int shownLevel_ = 0;
-    int loadingDoneListener_ = 0;
+    LoadingDoneHook loadingDone_;
     engine::RoutineHandle levelUp_;
 };

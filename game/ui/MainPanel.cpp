@@ -7,7 +7,6 @@
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GlobalDataModel.h"
-#include "game/framework/LevelLoading.h"
 #include "game/framework/Managers.h"
 #include "game/framework/PlayerPrefs.h"
 #include "game/framework/UIManager.h"
@@ -61,7 +60,10 @@ void MainPanel::Start() {
                 hud["level"] = exp->ShownLevel();
                 hud["experienceFill"] = exp->Fill();
             }
-            if (StarCell* stars = self->starCell.Get()) hud["starLevel"] = stars->curLevel_show;
+            if (StarCell* stars = self->starCell.Get()) {
+                hud["starLevel"] = stars->curLevel_show;
+                if (stars->txt_star) hud["starText"] = stars->txt_star->text;
+            }
             report["hud"] = hud;
         });
     }
@@ -69,8 +71,7 @@ void MainPanel::Start() {
 
 void MainPanel::OnEnable() {
     StarSystem::onStarChanged().Add(this, [this](int star) { OnStarChange(star); });
-    if (LevelLoading* loader = LevelLoading::Instance())
-        loadingDoneListener_ = loader->AddLoadingDoneListener([this] { OnLoadingDone(); });
+    loadingDone_.Listen(*this, [this] { OnLoadingDone(); });
     EventCenter::AddListener("OnDailyTaskUnlock", this, &MainPanel::SetDailyBtnActive);
     EventCenter::AddListener("OnSkinSystemUnlock", this, &MainPanel::SetSkinSystemActive);
     EventCenter::AddListener("OnWorldMapUnlock", this, &MainPanel::SetWorldMapBtnActive);
@@ -78,8 +79,7 @@ void MainPanel::OnEnable() {
 
 void MainPanel::OnDisable() {
     StarSystem::onStarChanged().Remove(this);
-    if (LevelLoading* loader = LevelLoading::Instance(); loader && loadingDoneListener_) loader->RemoveListener(loadingDoneListener_);
-    loadingDoneListener_ = 0;
+    loadingDone_.Stop();
     EventCenter::RemoveListener("OnDailyTaskUnlock", this, &MainPanel::SetDailyBtnActive);
     EventCenter::RemoveListener("OnSkinSystemUnlock", this, &MainPanel::SetSkinSystemActive);
     EventCenter::RemoveListener("OnWorldMapUnlock", this, &MainPanel::SetWorldMapBtnActive);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/UIBase.h"
+#include "game/ui/LoadingDoneHook.h"
 
 class CurrencyCell;
 class CurrencyGemCell;
@@ -53,6 +54,6 @@ public:
 private:
     void SetGroupAlpha(bool shown);
 
-    int loadingDoneListener_ = 0;
+    LoadingDoneHook loadingDone_;
     bool reportAdded_ = false;
 };

@@ -9,7 +9,6 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIScreen.h"
-#include "game/framework/LevelLoading.h"
 #include "game/framework/Managers.h"
 #include "game/framework/PlayerPrefs.h"
 #include "game/framework/UIManager.h"
@@ -29,16 +28,14 @@ float Share(int stars, int span) { return span > 0 ? std::clamp(static_cast<floa
 void StarCell::OnEnable() {
     StarSystem::onStarChanged().Add(this, [this](int count) { FlyStar(count); });
     StarSystem::onLevelChanged().Add(this, [this] { OnLevelChanged(); });
-    if (LevelLoading* loader = LevelLoading::Instance())
-        loadingDoneListener_ = loader->AddLoadingDoneListener([this] { RefreshCellUI(); });
+    loadingDone_.Listen(*this, [this] { RefreshCellUI(); });
     RefreshCellUI();
 }
 
 void StarCell::OnDisable() {
     StarSystem::onStarChanged().Remove(this);
     StarSystem::onLevelChanged().Remove(this);
-    if (LevelLoading* loader = LevelLoading::Instance(); loader && loadingDoneListener_) loader->RemoveListener(loadingDoneListener_);
-    loadingDoneListener_ = 0;
+    loadingDone_.Stop();
     burst_.Stop();
     filling_.Stop();
     fillTween_.Kill();

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/LoadingDoneHook.h"
 
 class ReddotUI;
 
@@ -63,5 +64,5 @@ private:
     engine::RoutineHandle burst_;
     engine::RoutineHandle filling_;
     engine::Tween fillTween_;
-    int loadingDoneListener_ = 0;
+    LoadingDoneHook loadingDone_;
 };

@@ -1,6 +1,7 @@
 // The HUD as the window draws it on a 16:9 landscape screen and on a narrow portrait one: the
 // currency cells at the top left, the experience bar with its level at the top centre, the
-// settings and shortcut buttons at the sides, every part on screen and none over another. Runs the
+// settings and shortcut buttons at the sides, every part on screen and none over another; and the
+// investor's dialog with its line and its button apart. Runs the
 // shipped game under a virtual X display on software OpenGL; skipped when xvfb-run is missing or
 // no GL 3.3 context opens.
 #include <gtest/gtest.h>
@@ -46,13 +47,15 @@ protected:
         if (!dir_.empty() && !std::getenv("RESTAURANT_KEEP_RUNS")) fs::remove_all(dir_);
     }
 
-    // The open first level for a few seconds in a window of the given size; the report and the
-    // screenshot of its last frame.
-    Json Run(int width, int height, const std::vector<std::string>& probes, const fs::path& shot) {
+    // The first level played by `input` for `seconds` in a window of the given size (by default the
+    // open level for a few seconds); the report and the screenshot of its last frame.
+    Json Run(int width, int height, const std::vector<std::string>& probes, const fs::path& shot,
+             const std::string& input = "0 call tutorial 0\n", double seconds = 4) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const fs::path script = dir_ / "open.txt", report = dir_ / (size + ".json"), log = dir_ / (size + ".log");
-        std::ofstream(script) << "0 call tutorial 0\n";
-        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --seconds 4 --window " + size +
+        std::ofstream(script) << input;
+        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --seconds " +
+                              std::to_string(seconds) + " --window " + size +
                               " --save-dir '" + (dir_ / size).string() + "' --seed 1 --input '" + script.string() +
                               "' --report '" + report.string() + "' --screenshot '" + shot.string() + "'";
         for (const std::string& p : probes) command += " --probe '" + p + "'";
@@ -66,9 +69,32 @@ protected:
         return in ? Json::parse(in) : Json();
     }
 
+    // A probe's rectangle; an object that was not drawn is reported and gives an empty box.
+    static Box BoxOf(const Json& report, const std::string& name) {
+        const Json& at = report["probes"][name];
+        EXPECT_TRUE(at.is_array()) << name << " is drawn";
+        if (!at.is_array()) return Box{name};
+        return Box{name, at[0].get<float>(), at[1].get<float>(), at[2].get<float>(), at[3].get<float>()};
+    }
+    static void ExpectOnScreen(const Box& b, int width, int height) {
+        EXPECT_GE(b.x0, 0) << b.name;
+        EXPECT_GE(b.y0, 0) << b.name;
+        EXPECT_LE(b.x1, width) << b.name;
+        EXPECT_LE(b.y1, height) << b.name;
+    }
+
     fs::path dir_;
     bool skipped_ = false;
 };
+
+// The lines of a shipped input script before `seconds`.
+std::string ShippedUntil(const char* script, double seconds) {
+    std::ifstream in(std::string(RESTAURANT_SOURCE_DIR "/tests/data/inputs/") + script);
+    std::string text;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#' && std::stod(line) < seconds) text += line + "\n";
+    return text;
+}
 
 }  // namespace
 
@@ -86,19 +112,11 @@ TEST_P(HudLayoutWindow, TheHudSitsOnScreenWithoutOverlaps) {
     ASSERT_EQ(image->height, height);
 
     std::vector<Box> parts;
-    auto box = [&](const std::string& name) {
-        const Json& at = report["probes"][name];
-        EXPECT_TRUE(at.is_array()) << name << " is drawn";
-        if (!at.is_array()) return Box{name};
-        return Box{name, at[0].get<float>(), at[1].get<float>(), at[2].get<float>(), at[3].get<float>()};
-    };
+    auto box = [&](const std::string& name) { return BoxOf(report, name); };
     for (const std::string& name : probes) {
         if (name.find('/') != std::string::npos) continue;  // parts of a cell are checked with it
         Box b = box(name);
-        EXPECT_GE(b.x0, 0) << name;
-        EXPECT_GE(b.y0, 0) << name;
-        EXPECT_LE(b.x1, width) << name;
-        EXPECT_LE(b.y1, height) << name;
+        ExpectOnScreen(b, width, height);
         parts.push_back(b);
     }
     for (size_t i = 0; i < parts.size(); ++i)
@@ -134,6 +152,41 @@ TEST_P(HudLayoutWindow, TheHudSitsOnScreenWithoutOverlaps) {
             if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
         }
     EXPECT_GT(white, 10) << "text pixels inside the cash cell";
+}
+
+// The investor of the first zone says his first line and the move-on button has come: the speech
+// and the button lie inside his dialog's panel, apart, and the panel on screen.
+TEST_P(HudLayoutWindow, TheInvestorsSpeechAndButtonLieApartInsideTheDialog) {
+    const auto [width, height] = GetParam();
+    const std::vector<std::string> probes = {"InvestorPanel/PanelBase", "InvestorPanel/PanelBase/Speech",
+                                             "InvestorPanel/PanelBase/btn_next"};
+    // The road to the investor's first line, without the presses of his button: the run ends once
+    // the button has come.
+    const fs::path shot = dir_ / "investor.png";
+    Json report = Run(width, height, probes, shot, ShippedUntil("clear-zones.txt", 33), 34.5);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    auto image = ImageFile::Load(shot);
+    ASSERT_TRUE(image) << "the screenshot is a PNG";
+
+    const Box panel = BoxOf(report, probes[0]), speech = BoxOf(report, probes[1]), button = BoxOf(report, probes[2]);
+    for (const Box& b : {panel, speech, button}) ExpectOnScreen(b, width, height);
+    EXPECT_FALSE(speech.Overlaps(button)) << "the button lies over the speech";
+    EXPECT_LT(speech.y1, button.y0) << "the button under the speech";
+    for (const Box& b : {speech, button}) {
+        EXPECT_TRUE(b.x0 >= panel.x0 && b.x1 <= panel.x1 && b.y0 >= panel.y0 && b.y1 <= panel.y1) << b.name << " inside the panel";
+        EXPECT_GT(b.x1 - b.x0, 60) << b.name << " has a size";
+        EXPECT_GT(b.y1 - b.y0, 30) << b.name << " has a size";
+    }
+    EXPECT_GT(speech.x1 - speech.x0, (panel.x1 - panel.x0) * 0.8f) << "the line has the panel's width to itself";
+
+    // The line is drawn: dark letters on the panel's light plate.
+    int dark = 0;
+    for (int y = static_cast<int>(speech.y0); y < static_cast<int>(speech.y1); ++y)
+        for (int x = static_cast<int>(speech.x0); x < static_cast<int>(speech.x1); ++x) {
+            const uint8_t* p = &image->rgba[(static_cast<size_t>(y) * image->width + x) * 4];
+            if (p[0] < 150 && p[1] < 120 && p[2] < 100) ++dark;
+        }
+    EXPECT_GT(dark, 50) << "text pixels in the speech";
 }
 
 // 16:9 landscape, and a narrow portrait phone (9:19.5).
