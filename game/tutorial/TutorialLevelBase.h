@@ -58,6 +58,8 @@ public:
     void GoNext();
     // The analytics point of the step that is finishing.
     void LogPoint();
+    // Puts the saved step into the run report; every load reports it, a finished tutorial too.
+    void ReportProgress();
 
     template <class T>
     static void ReflectBase(engine::Fields<T>& f);
@@ -120,8 +122,6 @@ protected:
     static EatInSystem::EatInTable* GetCustomerTable(const EatInSystem::Customer_EatIn& customer);
 
 private:
-    void ReportProgress();
-
     std::optional<int> tutorialStep;
     std::map<std::string, StepRoutine> routines_;
     engine::RoutineHandle running_;

@@ -62,30 +62,24 @@ protected:
     fs::path dir_;
 };
 
-// The star count that opens the upgrade panel starts the upgrade guide: its mask darkens the whole
-// screen but a hole over the HUD's upgrade button, where the button shows in its own green.
-TEST_F(TutorialWindow, TheUpgradeGuidesMaskDarkensAllButAHoleOverItsButton) {
+// The star count that opens the upgrade panel shows the HUD's upgrade button, whose dialog is not
+// there yet: the upgrade guide does not start, and no mask darkens the screen around the button.
+TEST_F(TutorialWindow, TheUpgradeButtonThatOpensNoDialogGetsNoMask) {
     // The stars raise the star level twice too: its dialogs are claimed (a press with none left does nothing).
     const Json report = Play(10, "0 call tutorial 0\n2 call stars 6\n5 click btn_Get\n6.5 click btn_Get\n8 click btn_Get\n",
-                             "--probe Btn_UpgradeUI --probe GuidanceMask/Top --probe GuidanceMask/Left");
+                             "--probe Btn_UpgradeUI --probe GuidanceMask/Top --probe CashCell");
     if (report.is_null()) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(dir_ / "shot.png");
     ASSERT_TRUE(image) << "the screenshot is a PNG";
     const Json& button = report["probes"]["Btn_UpgradeUI"];
     ASSERT_TRUE(button.is_array()) << "the upgrade button is drawn";
-    ASSERT_TRUE(report["probes"]["GuidanceMask/Top"].is_array()) << "the mask is open";
-    const Json& left = report["probes"]["GuidanceMask/Left"];
-    ASSERT_TRUE(left.is_array());
-    const float x0 = button[0].get<float>(), y0 = button[1].get<float>(), x1 = button[2].get<float>(), y1 = button[3].get<float>();
-    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    EXPECT_NEAR(left[2].get<float>(), x0, 16) << "the mask's left part ends at the button";
-
-    // The hole: the button's green (0.35, 0.75, 0.35) undimmed.
-    EXPECT_GT(Brightest(*image, cx, cy), 150) << "the button at " << cx << ", " << cy;
-    // Around it and across the screen, the mask's 62 % black leaves at most 38 % of any colour.
-    const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
-    for (const auto& [x, y] : {std::pair{x1 + 40, cy}, {cx, y0 - 40}, {cx, y1 + 40}, {w / 2, h / 2}, {w * 0.9f, h * 0.1f}, {w * 0.8f, h * 0.9f}})
-        EXPECT_LT(Brightest(*image, x, y), 105) << "darkened at " << x << ", " << y;
+    EXPECT_TRUE(report["probes"]["GuidanceMask/Top"].is_null()) << "no mask is open";
+    // The cash cell's green icon keeps its own brightness: nothing dims the HUD.
+    const Json& cash = report["probes"]["CashCell"];
+    ASSERT_TRUE(cash.is_array());
+    const float iconX = cash[0].get<float>() + (cash[3].get<float>() - cash[1].get<float>()) * 0.55f;
+    const float iconY = (cash[1].get<float>() + cash[3].get<float>()) / 2;
+    EXPECT_GT(Brightest(*image, iconX, iconY), 150) << "the cash icon at " << iconX << ", " << iconY;
 }
 
 }  // namespace
