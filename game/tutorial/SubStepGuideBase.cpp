@@ -1,11 +1,13 @@
 #include "game/tutorial/SubStepGuideBase.h"
 
+#include "engine/data/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/Managers.h"
 #include "game/framework/UIManager.h"
 #include "game/tutorial/GuidanceMask.h"
+#include "game/ui/HudShortcutButton.h"
 
 namespace GameTutorial {
 
@@ -14,6 +16,28 @@ engine::SceneObject* SubStepGuideBase::Descendant(engine::SceneObject* root, con
     for (engine::SceneObject* o : root->Descendants(true))
         if (o->Name() == name) return o;
     return nullptr;
+}
+
+bool SubStepGuideBase::ButtonReady(engine::SceneObject* button) const {
+    const std::string who = Owner().Name() + ": ";
+    engine::SceneObject* rect = button ? button->FindChild("GuideRect") : nullptr;
+    if (!rect || !rect->TryGetComponent<engine::RectTransform>()) {
+        engine::Log::Error(who + "the HUD has no guided button with a GuideRect; the guide does not start");
+        return false;
+    }
+    if (!button->ActiveInHierarchy()) {
+        engine::Log::Info(who + "the guided button " + button->Name() + " is hidden; the guide does not start");
+        return false;
+    }
+    if (const auto* shortcut = button->TryGetComponent<HudShortcutButton>()) {
+        const std::string dialog = shortcut->DialogName();
+        UIManager* ui = Managers::TryUI();
+        if (!(ui && ui->TryGetLoaded(dialog)) && !engine::Resources::Current().Exists("UI/" + dialog)) {
+            engine::Log::Info(who + button->Name() + " opens no dialog (there is no " + dialog + "); the guide does not start");
+            return false;
+        }
+    }
+    return true;
 }
 
 void SubStepGuideBase::Awake() {
@@ -40,6 +64,7 @@ void SubStepGuideBase::ExcudeGuide(Callback start, Callback complete) {
     if (complete) onGuideComplete.push_back(std::move(complete));
     for (const Callback& callback : onGuideStart) callback();
     Init();
+    if (!TargetsReady()) return;
     if (MaxStepIndex() > 0) {
         StepIndex = 0;
         StartStepRoutine(0);
@@ -93,10 +118,24 @@ void SubStepGuideBase::SetCanNotClick() {
 
 engine::Task<void> SubStepGuideBase::SetFocusStep(engine::RectTransform* targetTransform,
                                                   engine::SceneObject* currentShowObj, bool needCloseMask) {
+    if (!currentShowObj || !currentShowObj->ActiveInHierarchy()) {
+        engine::Log::Info(Owner().Name() + ": the guided button is not shown; the guide ends");
+        co_return;
+    }
     SetCurrentTarget(targetTransform, currentShowObj, true);
     engine::Ref<SubStepGuideBase> self(this);
-    engine::WaitUntil tapped([self] { return !self || self->CurrentShowState == ShowObjState::Operating; });
+    engine::Ref<engine::SceneObject> shown(currentShowObj);
+    // A hidden button takes no tap: waiting on would keep the screen dimmed for nothing.
+    engine::WaitUntil tapped([self, shown] {
+        return !self || self->CurrentShowState == ShowObjState::Operating || !shown || !shown->ActiveInHierarchy();
+    });
     co_await tapped;
+    if (!self) co_return;
+    if (!StepTapped()) {
+        engine::Log::Info(Owner().Name() + ": the guided button went away before it was tapped; the guide ends");
+        Managers::UI().CloseUI<GuidanceMask>();
+        co_return;
+    }
     if (needCloseMask) Managers::UI().CloseUI<GuidanceMask>();
 }
 

@@ -2,6 +2,10 @@
 // A UI step guide: a list of named steps, each a routine on the guide that opens the guidance mask
 // over one button and waits until that very button is tapped through the mask. A guide starts when
 // its trigger event is raised; a trigger raised while its steps still run is ignored.
+//
+// A guide never holds the screen for a button that cannot answer: it does not start when its targets
+// are missing (the button, its guide rectangle, the dialog the button opens), and a step whose button
+// is hidden or gone while it waits closes the mask and ends the guide.
 #include <functional>
 #include <map>
 #include <string>
@@ -41,6 +45,9 @@ public:
     virtual void RegisterGuide() = 0;
     virtual void RemoveRegisterGuide() = 0;
     virtual void Init() = 0;
+    // Whether every target the guide waits on is there after Init; false keeps the guide from
+    // starting, with the reason logged.
+    virtual bool TargetsReady() { return true; }
     virtual void ExcudeGuide(Callback onGuideStart, Callback onGuideComplete);
     virtual void SetCurrentTarget(engine::RectTransform* targetTransform, engine::SceneObject* currentShowObj,
                                   bool needHandleShow);
@@ -48,6 +55,8 @@ public:
     virtual engine::Task<void> SetFocusStep(engine::RectTransform* targetTransform, engine::SceneObject* currentShowObj,
                                             bool needCloseMask);
     void GoNext();
+    // After SetFocusStep: its button was tapped (false when the step ended because the button went).
+    bool StepTapped() const { return CurrentShowState == ShowObjState::Operating; }
 
     template <class T>
     static void ReflectBase(engine::Fields<T>& f);
@@ -59,6 +68,9 @@ protected:
     // and dialog parts by name.
     static engine::SceneObject* Descendant(engine::SceneObject* root, const std::string& name);
     engine::Task<void> Step0();
+    // Whether `button` can take the guide's tap: it has a "GuideRect" child, is shown and, for a HUD
+    // shortcut, the dialog it opens exists. Logs why not.
+    bool ButtonReady(engine::SceneObject* button) const;
 
 private:
     void StartStepRoutine(int index);

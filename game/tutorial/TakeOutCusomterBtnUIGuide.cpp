@@ -44,7 +44,9 @@ engine::Task<void> TakeOutCusomterBtnUIGuide::ClickButton() {
     }
     engine::Task<void> focus = SetFocusStep(rect->TryGetComponent<engine::RectTransform>(), customerBtn.Get(), true);
     co_await focus;
-    GoNext();
+    if (StepTapped()) GoNext();
 }
+
+bool TakeOutCusomterBtnUIGuide::TargetsReady() { return ButtonReady(customerBtn.Get()); }
 
 }  // namespace GameTutorial

@@ -16,6 +16,8 @@ public:
     void RegisterGuide() override;
     void RemoveRegisterGuide() override;
     void Init() override;
+    // The HUD's button with its guide rectangle, shown.
+    bool TargetsReady() override;
     void InvokeGuide();
 
     static void Reflect(engine::Fields<TakeOutCusomterBtnUIGuide>& f) { ReflectBase(f); }

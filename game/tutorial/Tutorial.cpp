@@ -64,6 +64,7 @@ engine::Task<void> Tutorial::StartCor() {
         co_return;
     }
     currentTutorial->StartTutorial();
+    currentTutorial->ReportProgress();
 }
 
 void Tutorial::SetTutorialOrderCustomer(EatInSystem::Customer_EatIn* customer) {

@@ -50,6 +50,8 @@ constexpr int kFloorGrassStep = 6;
 constexpr int kMusicStep = 3;
 constexpr int kStartZoneStep = 3;
 
+constexpr const char* kMowHint = "Walk over the grass to mow it";
+
 BuildableObject* SpotOf(EatInTableBuildLock* table) { return table ? table->GetBuild() : nullptr; }
 EatInSystem::EatInTable* TableOf(EatInTableBuildLock* table) { return table ? table->eatInTable.Get() : nullptr; }
 engine::SceneObject* ObjectOf(EatInTableBuildLock* table) {
@@ -218,8 +220,16 @@ engine::Task<void> TutorialGrassLevel1::MowStartArea() {
             zone->StartArea();
             auto* area = dynamic_cast<engine::Component*>(zone);
             engine::Ref<engine::Component> alive(area);
-            engine::Task<void> awaited0 = Until([alive, zone] { return !alive || zone->IsClean(); });
-            co_await awaited0;
+            // The player stands on the lawn with the mower out: the hint says what to do and the
+            // arrow leads from tuft to tuft.
+            ShowHint(kMowHint, true);
+            while (alive && !zone->IsClean()) {
+                PointAtRemainingGrass(*alive);
+                engine::Task<void> frame = Frame();
+                co_await frame;
+            }
+            HideArrow();
+            HideHint();
         }
     }
     const double startingCash = Config::SundryConfig().InitialCash();

@@ -232,6 +232,37 @@ void TutorialLevelBase::HideArrow() {
     if (aimArrow) aimArrow->HideAimArrow();
 }
 
+void TutorialLevelBase::ShowHint(const std::string& line, bool withHand) {
+    if (hint) hint->Show(line, withHand);
+}
+
+void TutorialLevelBase::HideHint() {
+    if (hint) hint->Hide();
+}
+
+void TutorialLevelBase::PointAtRemainingGrass(engine::Component& zone) {
+    if (!aimArrow) return;
+    engine::SceneObject* current = aimArrow->IsShown() ? aimArrow->Target() : nullptr;
+    if (current && !current->IsDestroying() && current->ActiveInHierarchy()) return;
+    engine::SceneObject* tufts = zone.Owner().FindChild("Objects");
+    Player* player = ThePlayer();
+    const engine::Vec3 from = player ? player->Position() : zone.GetTransform().Position();
+    engine::SceneObject* nearest = nullptr;
+    float best = 0;
+    for (size_t i = 0; tufts && i < tufts->ChildCount(); ++i) {
+        engine::SceneObject& tuft = tufts->GetChild(i);
+        if (tuft.IsDestroying() || !tuft.ActiveInHierarchy()) continue;
+        const engine::Vec3 d = tuft.GetTransform().Position() - from;
+        const float distance = d.x * d.x + d.z * d.z;
+        if (!nearest || distance < best) {
+            nearest = &tuft;
+            best = distance;
+        }
+    }
+    if (nearest) ShowArrow(nearest);
+    else if (!current) ShowArrow(&zone.Owner());
+}
+
 // The label's own switch: its object stays active, and only a shown label takes the player's cash, so a
 // step can offer a spot whose stars are not yet there.
 void TutorialLevelBase::ShowCostLabel(BuildableObject* spot, bool shown) {

@@ -23,6 +23,7 @@
 #include "game/progression/Restaurant.h"
 #include "game/tutorial/AimArrow.h"
 #include "game/tutorial/ITutorialLevel.h"
+#include "game/tutorial/TutorialHint.h"
 
 namespace engine {
 template <class T>
@@ -45,6 +46,8 @@ public:
     std::vector<std::string> StepNames;
     // The ground arrow of every step.
     engine::Ref<AimArrow> aimArrow;
+    // The screen hint of the steps that say what to do in words (may be empty).
+    engine::Ref<TutorialHint> hint;
 
     int TutorialStep() override;
     int MaxStep() const { return static_cast<int>(StepNames.size()) - 1; }
@@ -58,6 +61,8 @@ public:
     void GoNext();
     // The analytics point of the step that is finishing.
     void LogPoint();
+    // Puts the saved step into the run report; every load reports it, a finished tutorial too.
+    void ReportProgress();
 
     template <class T>
     static void ReflectBase(engine::Fields<T>& f);
@@ -90,6 +95,10 @@ protected:
     static double Cash();
     void ShowArrow(engine::SceneObject* target);
     void HideArrow();
+    void ShowHint(const std::string& line, bool withHand);
+    void HideHint();
+    // Keeps the arrow on the tuft of `zone` nearest the player, moving it on as tufts are cut.
+    void PointAtRemainingGrass(engine::Component& zone);
     static void ShowCostLabel(BuildableObject* spot, bool shown);
     static void PlayMusic(bool on);
 
@@ -120,8 +129,6 @@ protected:
     static EatInSystem::EatInTable* GetCustomerTable(const EatInSystem::Customer_EatIn& customer);
 
 private:
-    void ReportProgress();
-
     std::optional<int> tutorialStep;
     std::map<std::string, StepRoutine> routines_;
     engine::RoutineHandle running_;
@@ -135,5 +142,6 @@ template <class T>
 void GameTutorial::TutorialLevelBase::ReflectBase(engine::Fields<T>& f) {
     f.Field("restaurant", &TutorialLevelBase::restaurant)
         .Field("StepNames", &TutorialLevelBase::StepNames)
-        .Field("aimArrow", &TutorialLevelBase::aimArrow);
+        .Field("aimArrow", &TutorialLevelBase::aimArrow)
+        .Field("hint", &TutorialLevelBase::hint);
 }

@@ -11,6 +11,7 @@
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialGrassLevel1.h"
 #include "game/tutorial/TutorialGrassLevel_NextLevel.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialHotelLevel1.h"
 #include "game/tutorial/TutorialType.h"
 #include "game/tutorial/TakeOutCusomterBtnUIGuide.h"
@@ -25,6 +26,7 @@ void RegisterTutorialTypes() {
     ComponentTypes::Register<Tutorial>("Tutorial");
     ComponentTypes::Register<AimArrow>("AimArrow");
     ComponentTypes::Register<TutorialArrow>("TutorialArrow");
+    ComponentTypes::Register<TutorialHint>("TutorialHint");
     ComponentTypes::Register<PlayerGuide>("PlayerGuide");
     ComponentTypes::Register<RestaurantDoor>("RestaurantDoor");
     ComponentTypes::Register<TutorialGrassLevel1>("TutorialGrassLevel1");

@@ -22,9 +22,17 @@ void UIGuideManager::DeInit() {
 }
 
 void UIGuideManager::ExcudeGuide(SubStepGuideBase& subGuide) {
-    // The running guide keeps the mask's clicks: a second trigger of it changes nothing.
-    if (!subGuide.IsRunning()) CurrentStep.Reset(&subGuide);
+    // The running guide keeps the mask's clicks: a second trigger of it changes nothing, and neither
+    // does a guide that does not start (its button cannot answer), so another guide's mask still
+    // passes its taps on.
+    if (subGuide.IsRunning()) {
+        subGuide.ExcudeGuide(nullptr, nullptr);
+        return;
+    }
+    engine::Ref<SubStepGuideBase> previous = CurrentStep;
+    CurrentStep.Reset(&subGuide);
     subGuide.ExcudeGuide(nullptr, nullptr);
+    if (!subGuide.IsRunning() && previous && previous->IsRunning()) CurrentStep = previous;
 }
 
 }  // namespace GameTutorial

@@ -11,6 +11,10 @@
 
 namespace GameTutorial {
 
+namespace {
+constexpr const char* kSkillDialog = "SkillGroupUpgradePanel";
+}  // namespace
+
 void UpgradeUIGuide::Awake() {
     SubStepGuideBase::Awake();
     RegisterStep("点击升级按钮", [this] { return ClickUpgrade(); });
@@ -37,9 +41,11 @@ void UpgradeUIGuide::Init() {
     btn_UpgradeSkill.Reset();
 }
 
+bool UpgradeUIGuide::TargetsReady() { return ButtonReady(btn_Upgrade.Get()); }
+
 bool UpgradeUIGuide::ResolveSkillLabel() {
     UIManager* ui = Managers::TryUI();
-    UIBase* dialog = ui ? ui->TryGetLoaded("SkillGroupUpgradePanel") : nullptr;
+    UIBase* dialog = ui ? ui->TryGetLoaded(kSkillDialog) : nullptr;
     if (!dialog || !dialog->IsShow()) return false;
     engine::SceneObject* panel = Descendant(&dialog->Owner(), "SkillPanel");
     skillLabel.Reset(Descendant(panel, "SkillLabel"));
@@ -58,7 +64,7 @@ engine::Task<void> UpgradeUIGuide::ClickUpgrade() {
     }
     engine::Task<void> focus = SetFocusStep(rect->TryGetComponent<engine::RectTransform>(), btn_Upgrade.Get(), true);
     co_await focus;
-    GoNext();
+    if (StepTapped()) GoNext();
 }
 
 engine::Task<void> UpgradeUIGuide::ClickSkillUpgrade() {

@@ -16,6 +16,8 @@ public:
     void RegisterGuide() override;
     void RemoveRegisterGuide() override;
     void Init() override;
+    // The HUD's upgrade button with its guide rectangle, shown, and the skill dialog it opens.
+    bool TargetsReady() override;
     void InvokeGuide();
 
     static void Reflect(engine::Fields<UpgradeUIGuide>& f) { ReflectBase(f); }

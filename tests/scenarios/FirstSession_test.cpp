@@ -109,14 +109,20 @@ TEST_F(FirstSession, ANewSaveIsGuidedStepByStepAndAKilledGameResumesAtItsStep) {
     }
 }
 
-// The recorded first session presses only what a player presses and ends with the tutorial done.
-TEST_F(FirstSession, TheRecordedFirstSessionPlaysTheWholeTutorial) {
-    auto runner = Start(600, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/first-session.txt"});
-    const engine::Json report = Finish(*runner);
-    const engine::Json& tutorial = report["tutorial"];
-    EXPECT_EQ(tutorial["level"], 1);
-    EXPECT_EQ(tutorial["step"], 24);
-    EXPECT_EQ(tutorial["done"], true);
+// The recorded first session presses only what a player presses and ends with the tutorial done; the
+// game started again on that save still reports the finished tutorial.
+TEST_F(FirstSession, TheRecordedFirstSessionPlaysTheWholeTutorialAndALaterLoadReportsItDone) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "a restart of the finished save" : "the recorded session");
+        auto runner = restart ? Start(10) : Start(600, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/first-session.txt"});
+        const engine::Json report = Finish(*runner);
+        ASSERT_TRUE(report.contains("tutorial")) << "the report holds the tutorial";
+        const engine::Json& tutorial = report["tutorial"];
+        EXPECT_EQ(tutorial["level"], 1);
+        EXPECT_EQ(tutorial["name"], "GrassLevel1_Tutorial1");
+        EXPECT_EQ(tutorial["step"], 24);
+        EXPECT_EQ(tutorial["done"], true);
+    }
 }
 
 // A customer the tutorial follows may leave (or be ended) before the awaited state: the step ends and

@@ -1,6 +1,6 @@
-// The upgrade guide's mask and the level-up dialog on the shipped first level: whichever opens first,
+// The take-away guide's mask and the level-up dialog on the shipped first level: whichever opens first,
 // the dialog is answered by the taps and clicks a player makes, and once it is gone the mask blocks
-// all but its button again.
+// all but its button again. The upgrade guide, whose button opens no dialog yet, never dims the screen.
 #include <fstream>
 #include <string>
 
@@ -12,10 +12,11 @@
 #include "engine/ui/UIScreen.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/EventCenter.h"
 #include "game/framework/Managers.h"
 #include "game/framework/UIManager.h"
 #include "game/tutorial/GuidanceMask.h"
-#include "game/tutorial/UpgradeUIGuide.h"
+#include "game/tutorial/TakeOutCusomterBtnUIGuide.h"
 #include "game/ui/NewLevelPanel.h"
 #include "tests/support/HeadlessLevel.h"
 
@@ -70,8 +71,14 @@ protected:
     std::unique_ptr<restaurant::Runner> runner_;
 };
 
-// The stars that open the upgrade panel raise the star level too: the mask comes first and the
-// level-up dialogs open over it; or a level-up dialog is up already when the mask opens.
+// The first take-away customer has left: its button shows and the guide points at it.
+void TakeAwayCustomerLeft() {
+    EventCenter::Invoke("OnTakeOutCustomerEnable", false);
+    EventCenter::Invoke(GameTutorial::TakeOutCusomterBtnUIGuide::TakeOutCustomerBtnGuide);
+}
+
+// The stars raise the star level: the mask comes first and the level-up dialogs open over it; or a
+// level-up dialog is up already when the mask opens.
 TEST_F(GuidanceMaskOverDialog, TheLevelUpDialogTakesItsTapsAndClicksWhicheverOpensFirst) {
     for (const bool dialogFirst : {false, true}) {
         SCOPED_TRACE(dialogFirst ? "the dialog is up when the mask opens" : "the mask is up when the dialog opens");
@@ -79,8 +86,11 @@ TEST_F(GuidanceMaskOverDialog, TheLevelUpDialogTakesItsTapsAndClicksWhicheverOpe
             SetUp();
             restaurant::RunScriptCall("stars", 3);
             ASSERT_TRUE(WaitFor(5, [] { return LevelUp() != nullptr; }));
+            TakeAwayCustomerLeft();
             restaurant::RunScriptCall("stars", 3);
         } else {
+            TakeAwayCustomerLeft();
+            ASSERT_TRUE(WaitFor(5, [] { return MaskUp(); }));
             restaurant::RunScriptCall("stars", 6);
         }
         ASSERT_TRUE(WaitFor(5, [] { return MaskUp(); }));
@@ -104,12 +114,37 @@ TEST_F(GuidanceMaskOverDialog, TheLevelUpDialogTakesItsTapsAndClicksWhicheverOpe
         TapOn(*Shown("btn_setting"));
         Wait(0.2);
         EXPECT_FALSE(Managers::UI().IsListedOpen("SettingPanel")) << "a tap beside the hole is swallowed";
-        TapOn(*Shown("Btn_UpgradeUI"));
+        auto* guide = engine::SceneObject::FindObjectOfType<GameTutorial::TakeOutCusomterBtnUIGuide>();
+        ASSERT_TRUE(guide && guide->customerBtn);
+        TapOn(*guide->customerBtn);
         Wait(0.2);
         EXPECT_FALSE(MaskUp()) << "the tap on the guided button passed through and ended the step";
+        EXPECT_TRUE(Managers::UI().IsListedOpen("TakeOutCustomerRVPanel")) << "and reached the button";
         runner_.reset();
         std::filesystem::remove_all(dir_ / "save");
     }
+}
+
+// The star count that opens the upgrade panel raises the upgrade guide, but the HUD's upgrade button
+// opens no dialog yet: no mask waits on it. The take-away guide waits while its button shows and ends
+// when the button goes (the next take-away customer is on its way), closing the mask.
+TEST_F(GuidanceMaskOverDialog, NoMaskWaitsOnAButtonThatLeadsNowhereOrHasGone) {
+    restaurant::RunScriptCall("stars", 6);
+    for (int claims = 0; claims < 6; ++claims) {
+        Wait(1.5);
+        if (LevelUp()) Claim(false);
+        EXPECT_FALSE(MaskUp()) << "the upgrade button leads nowhere";
+    }
+    ASSERT_NE(Shown("Btn_UpgradeUI"), nullptr) << "the upgrade button shows";
+
+    TakeAwayCustomerLeft();
+    ASSERT_TRUE(WaitFor(2, [] { return MaskUp(); }));
+    EventCenter::Invoke("OnTakeOutCustomerBtnActive", false);
+    Wait(0.1);
+    EXPECT_FALSE(MaskUp()) << "the hidden button ended the guide";
+    EventCenter::Invoke("OnTakeOutCustomerEnable", true);
+    Wait(1);
+    EXPECT_FALSE(MaskUp()) << "the guide ended and does not come back with the button";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -24,6 +25,7 @@
 #include "game/tutorial/RectGuidanceController.h"
 #include "game/tutorial/UIGuideManager.h"
 #include "game/tutorial/UpgradeUIGuide.h"
+#include "game/ui/Btn_UpgradeUI.h"
 
 namespace {
 
@@ -170,6 +172,40 @@ TEST_F(StepGuideTest, TheSkillStepEndsQuietlyWhenTheSkillDialogIsNotOpenAndTheGu
     EventCenter::Invoke("UpgradeSkillGuide");
     Run(0.6f);
     EXPECT_TRUE(MaskShown()) << "a later trigger runs it again";
+}
+
+// A guide waits only on a button that can answer: none starts for a hidden button or a HUD shortcut
+// whose dialog does not exist, and one whose button goes while it waits closes its mask and ends.
+TEST_F(StepGuideTest, NoMaskWaitsOnAButtonThatIsHiddenLeadsNowhereOrGoesAway) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::SceneObject&)> before;
+    };
+    const Case cases[] = {
+        {"a hidden button", [](engine::SceneObject& b) { b.SetActive(false); }},
+        {"a shortcut to a dialog that does not exist", [](engine::SceneObject& b) { b.AddComponent<Btn_UpgradeUI>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before(*button);
+        app.Tick(0.02f);
+        EventCenter::Invoke("UpgradeSkillGuide");
+        Run(0.6f);
+        EXPECT_FALSE(MaskShown());
+        EXPECT_FALSE(guide->IsRunning());
+        button->SetActive(true);
+        if (auto* shortcut = button->TryGetComponent<Btn_UpgradeUI>()) engine::SceneObject::Destroy(shortcut);
+        app.Tick(0.02f);
+    }
+
+    EventCenter::Invoke("UpgradeSkillGuide");
+    Run(0.6f);
+    ASSERT_TRUE(MaskShown()) << "the button is back";
+    button->SetActive(false);
+    Run(0.1f);
+    EXPECT_FALSE(MaskShown()) << "the button went: the mask closed";
+    EXPECT_FALSE(guide->IsRunning());
+    EXPECT_EQ(guide->StepIndex, 1) << "the guide ended at the step, not moved on";
 }
 
 TEST_F(StepGuideTest, AGuideOfOneStepIsEmptyAndCompletesAtOnce) {
