@@ -146,12 +146,13 @@ const char* RunOptions::Usage() {
     return "usage: restaurant [--headless] [--seconds N] [--save-dir DIR] [--input FILE] [--report FILE]\n"
            "                  [--frame-time SECONDS] [--data-dir DIR] [--scene NAME] [--settings FILE]\n"
            "                  [--seed N] [--screenshot FILE] [--probe NAME]... [--window WIDTHxHEIGHT]\n"
-           "                  [--now \"YYYY-MM-DD HH:MM:SS\"]\n"
+           "                  [--now \"YYYY-MM-DD HH:MM:SS\"] [--unpaced]\n"
            "  Without --headless the game opens a window when a display is present (and runs until it is\n"
            "  closed unless --seconds is given); --screenshot writes the last frame as a PNG and --probe\n"
            "  adds where a named object (or a path of names) was drawn in it to the report. Headless and scripted\n"
            "  runs read a device clock that starts at --now (default 2026-01-01 12:00:00) and runs with the\n"
-           "  run's real time.\n";
+           "  run's real time. A window run keeps game time to the wall clock; --unpaced lets it run as fast as\n"
+           "  frames come (for tests and benchmarks: the report is the same).\n";
 }
 
 RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
@@ -172,6 +173,7 @@ RunOptions RunOptions::Parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
+        else if (a == "--unpaced") o.keepToWallClock = false;
         else if (a == "--seconds") {
             o.seconds = number(i);
             o.secondsGiven = true;

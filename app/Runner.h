@@ -24,7 +24,7 @@ struct RunOptions {
     double realSecondsLimit = 0;   // stop after this much real time even if the game is paused (0: 10 x seconds + 60)
     float frameTime = 1.0f / 60.0f;
     // A window run's steps wait for their turn on the wall clock, so game time runs at real speed.
-    // Off only for programs that time the frames themselves (benchmarks): each step then draws at once.
+    // Off (--unpaced) for tests and benchmarks that want the run over quickly: each step then draws at once.
     bool keepToWallClock = true;
     std::optional<std::filesystem::path> saveDir;
     std::optional<std::filesystem::path> inputFile;

@@ -54,7 +54,7 @@ protected:
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         const fs::path script = dir_ / "open.txt", report = dir_ / (size + ".json"), log = dir_ / (size + ".log");
         std::ofstream(script) << input;
-        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --seconds " +
+        std::string command = VirtualDisplay::Prefix("1400x1400", width) + "'" RESTAURANT_EXE "' --unpaced --seconds " +
                               std::to_string(seconds) + " --window " + size +
                               " --save-dir '" + (dir_ / size).string() + "' --seed 1 --input '" + script.string() +
                               "' --report '" + report.string() + "' --screenshot '" + shot.string() + "'";

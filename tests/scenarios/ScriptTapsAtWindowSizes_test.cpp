@@ -41,7 +41,7 @@ protected:
     Json Play(const std::string& name, const std::string& prefix, const std::string& window) {
         const fs::path report = dir_ / (name + ".json");
         std::string command = prefix + "'" RESTAURANT_EXE "' --seconds " + std::to_string(kSeconds) + " --seed 1" +
-                              (prefix.empty() ? " --headless" : " --window " + window) + " --save-dir '" +
+                              (prefix.empty() ? " --headless" : " --unpaced --window " + window) + " --save-dir '" +
                               (dir_ / name).string() + "' --input '" + kScript + "' --report '" + report.string() + "'";
         const VirtualDisplay::Outcome run = VirtualDisplay::Run(command, dir_ / (name + ".log"));
         if (!prefix.empty() && run.headless) {

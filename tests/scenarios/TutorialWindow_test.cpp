@@ -46,7 +46,7 @@ protected:
         fs::remove_all(dir_ / "save");
         const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -n " +
                                     std::to_string(100 + (::getpid() + 400) % 800) +  " -s '-screen 0 " + screen + "x24' '" RESTAURANT_EXE
-                                    "'" + windowOption + " --seconds " + std::to_string(seconds) + " --seed 1 --save-dir '" + (dir_ / "save").string() +
+                                    "' --unpaced" + windowOption + " --seconds " + std::to_string(seconds) + " --seed 1 --save-dir '" + (dir_ / "save").string() +
                                     "' --input '" + inputPath + "' --report '" + report.string() + "' --screenshot '" +
                                     (dir_ / "shot.png").string() + "' " + probes + " > '" + log.string() + "' 2>&1";
         const int status = std::system(command.c_str());

@@ -119,10 +119,13 @@ protected:
     }
 
     // Runs the game in a window for `seconds` and reads its report; the screenshot goes to `shot`.
+    // Unpaced unless `paced`: the frames come as fast as they are drawn, which changes nothing the
+    // run reports, so only the test of the paced window pays its game seconds in wall time.
     Json RunWindowed(const std::string& name, double seconds, const std::string& script,
-                     const std::vector<std::string>& probes, const fs::path& shot) {
+                     const std::vector<std::string>& probes, const fs::path& shot, bool paced = false) {
         fs::path report = dir_ / (name + ".json");
-        std::string command = VirtualDisplay::Prefix("1280x720") + "'" RESTAURANT_EXE "' --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
+        std::string command = VirtualDisplay::Prefix("1280x720") + "'" RESTAURANT_EXE "'" + (paced ? "" : " --unpaced") +
+                              " --seconds " + std::to_string(seconds) + " --save-dir '" + (dir_ / name).string() +
                               "' --data-dir '" + data_.string() + "' --seed 1 --report '" + report.string() + "'";
         if (!script.empty()) command += " --input '" + script + "'";
         if (!shot.empty()) command += " --screenshot '" + shot.string() + "'";
@@ -235,9 +238,10 @@ TEST_F(WindowRun, TheCostLabelShowsAndTheSettingsButtonOpensItsDialog) {
     EXPECT_GT(Count(*shown, cx - 3, cy - 3, cx + 3, cy + 3, cream), 30) << "the dialog's window is drawn";
 }
 
-// The window only reads the simulation after each frame: one script gives the same report.
+// The window only reads the simulation after each frame, and pacing its steps by the wall clock
+// changes only when they run: one script gives the same report.
 TEST_F(WindowRun, WindowAndHeadlessRunsOfOneScriptReportAlike) {
-    Json windowed = RunWindowed("windowed", 25, kScript, {}, {});
+    Json windowed = RunWindowed("windowed", 25, kScript, {}, {}, /*paced=*/true);
     if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     fs::path headlessReport = dir_ / "headless.json";
     std::string command = "'" RESTAURANT_EXE "' --headless --seconds 25 --save-dir '" + (dir_ / "headless").string() +
