@@ -47,10 +47,8 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
     BarCleanerRequestHandler& supply = *SceneObject::FindObjectOfType<BarCleanerRequestHandler>(true);
     EXPECT_FALSE(prep.IsUnlocked()) << "the prep table waits behind the production machine";
     EXPECT_EQ(prep.inputStorage->maxCapacity, 0) << "an unbuilt prep table has no room for raw goods";
-    // As if the house had asked for detergent already: the player's first walk into the house hides it.
     SceneObject& arrow = *house.aimArrow;
-    arrow.SetActive(true);
-    bool arrowHidInHouse = false;
+    bool arrowShown = false, arrowHidInHouse = false;
     ASSERT_TRUE(supply.cleaner->needBubble) << "the cleaner carries a need bubble";
 
     // Counted frame by frame: what reached the inputs, what left them without the player, what the
@@ -81,7 +79,9 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
             unbuiltPrepWorked = unbuiltPrepWorked || steaks > 0 || prep.isWorking || prep.WarehouseCount() > 0;
         if (Spot(2010)->buildLevel == 0)
             askedForUnhiredCleaner = askedForUnhiredCleaner || supply.cleaner->needBubble->IsShow();
-        arrowHidInHouse = arrowHidInHouse || !arrow.ActiveSelf();
+        // Only the player walking into the house hides the arrow the house shows when asked.
+        arrowHidInHouse = arrowHidInHouse || (arrowShown && !arrow.ActiveSelf());
+        arrowShown = arrowShown || arrow.ActiveSelf();
         // The gate's check runs each second: a cleaner on an empty supply shelf stops within it.
         const bool dry = Spot(2012)->buildLevel >= 1 && detergent == 0 && supply.CleanerWorking();
         dryWork = dry ? dryWork + engine::Time::DeltaTime() : 0;
@@ -103,6 +103,7 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
     EXPECT_GE(detergentUsed, 2) << "the cleaner's supply is used up a unit a minute";
     EXPECT_TRUE(cleanerWorked);
     EXPECT_FALSE(unbuiltPrepWorked) << "nothing reaches or leaves the prep table before its spot is built";
+    EXPECT_TRUE(arrowShown) << "the hired cleaner ran dry and asked for detergent";
     EXPECT_TRUE(arrowHidInHouse) << "walking into the house hides its arrow";
     EXPECT_FALSE(askedForUnhiredCleaner) << "no request for detergent before the cleaner is hired";
     EXPECT_LE(longestDryWork, 1.1) << "the cleaner works only on detergent";
