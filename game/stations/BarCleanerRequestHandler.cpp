@@ -26,8 +26,8 @@ bool BarCleanerRequestHandler::CheckOrderEnough() const {
 
 void BarCleanerRequestHandler::SetCleanerState(bool isEnough) {
     EatInSystem::Cleaner* staff = cleaner.Get();
-    if (!staff || isEnough == cleanerWorking_) return;
-    cleanerWorking_ = isEnough;
+    // The cleaner's own state, not a copy: its home starts it when hired and stops it when unbuilt.
+    if (!staff || isEnough == staff->IsProgressing()) return;
     if (isEnough) {
         ask_.Stop();
         staff->StartWorking();

@@ -23,8 +23,8 @@ public:
 
     bool CheckOrderEnough() const;
     void SetCleanerState(bool isEnough);
-    // Whether the handler has the cleaner working (it starts working when hired).
-    bool CleanerWorking() const { return cleanerWorking_; }
+    // Whether the cleaner works (its home starts it when hired; this handler stops it without supply).
+    bool CleanerWorking() const { return cleaner && cleaner->IsProgressing(); }
 
     static void Reflect(engine::Fields<BarCleanerRequestHandler>& f) {
         f.Field("productHouse", &BarCleanerRequestHandler::productHouse)
@@ -36,6 +36,5 @@ public:
 private:
     void AskForSupply();
 
-    bool cleanerWorking_ = true;
     engine::RoutineHandle ask_;
 };

@@ -24,7 +24,8 @@ void ProcessingTable::Start() {
 }
 
 void ProcessingTable::Update() {
-    if (isWorking || !outputStorage || outputStorage->IsFull() || !InputsCanGive()) return;
+    // An unbuilt table takes nothing from its inputs, whatever was put into them.
+    if (Level() <= 0 || isWorking || !outputStorage || outputStorage->IsFull() || !InputsCanGive()) return;
     TakeInputs();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A processing table at a build spot: takes one item from each of its input stacks, cooks them for the
-// level's time and stacks one output item carrying the table's level and price multiple. The chef
-// making-speed skill (10006) from the per-restaurant skills and the skill tree shortens the time.
+// A processing table at a build spot: from build level 1 it takes one item from each of its input
+// stacks, cooks them for the level's time and stacks one output item carrying the table's level and
+// price multiple. The chef making-speed skill (10006) from the per-restaurant skills and the skill tree
+// shortens the time.
 #include <string>
 #include <vector>
 

@@ -9,6 +9,8 @@
 #include "game/liveops/RVItemBase.h"
 #include "game/progression/GlobalValueHandle.h"
 #include "game/progression/BuildableObject.h"
+#include "game/simulation/RoadStats.h"
+#include "game/stations/ProductionReport.h"
 #include "tests/support/HeadlessLevel.h"
 
 using namespace engine;
@@ -118,4 +120,30 @@ TEST_F(KitchenRoad, TheSecondCycleIsMownByTheBotTakenByVideo) {
     EXPECT_FALSE(refusedWhileOut) << "and stopped refusing seats";
     EXPECT_TRUE(endedAtHome) << "it walked home and waits by its halo";
     EXPECT_FALSE(grass.isAICutGrass);
+}
+
+// Left alone after the script, the restaurant runs on what its staff do: the staff member carries the
+// machine's raw goods to the kitchen and serves what it cooks, so customers keep coming in. The floor
+// grass is another matter: it grows back, and only the player mows it (by hand, or by the bot that a
+// video sets mowing for a while); once it refuses seats the line fills and nobody comes in any more.
+TEST_F(KitchenRoad, LeftAloneTheStaffKeepTheKitchenGoingUntilTheFloorGrassRefusesSeats) {
+    constexpr double kScriptEnd = 2040, kEnd = 3 * 3600;
+    auto runner = Start(kEnd, {"--input", RESTAURANT_SOURCE_DIR "/tests/data/inputs/kitchen-road.txt"});
+    ASSERT_TRUE(RunUntil(*runner, 8, LevelStarted));
+    const Project::GamePlay::RoadStats& stats = Project::GamePlay::RoadStats::Current();
+    RunUntil(*runner, kScriptEnd, [] { return false; });
+    ASSERT_FALSE(InLoopGrassManager::Instance()->grassNeedCut) << "the script leaves the floors mown";
+    const int enteredAtEnd = stats.customersEntered;
+    const int burgersAtEnd = ProductionReport::Count(ItemType::Hamburger);
+
+    ASSERT_TRUE(RunUntil(*runner, kEnd, [] { return InLoopGrassManager::Instance()->grassNeedCut; }))
+        << "the floor grass grows back";
+    const double refusedAt = runner->App().GetTime().unscaledTime;
+    const int enteredWhenRefused = stats.customersEntered;
+    EXPECT_GE(enteredWhenRefused - enteredAtEnd, 20) << "customers kept coming in after the script until " << refusedAt;
+    EXPECT_GE(ProductionReport::Count(ItemType::Hamburger) - burgersAtEnd, 20) << "the kitchen cooked what the staff brought";
+
+    RunUntil(*runner, kEnd, [] { return false; });
+    EXPECT_TRUE(InLoopGrassManager::Instance()->grassNeedCut) << "nothing mows without the player";
+    EXPECT_LE(stats.customersEntered - enteredWhenRefused, 9) << "at most one line more came in behind the refused seats";
 }

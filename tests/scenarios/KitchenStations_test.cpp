@@ -6,8 +6,12 @@
 #include <string>
 
 #include "app/Runner.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
+#include "game/framework/CameraController.h"
+#include "game/framework/Managers.h"
 #include "game/progression/BuildableObject.h"
+#include "game/simulation/Player.h"
 #include "game/simulation/TakeOutCustomer.h"
 #include "game/stations/ChefTable_Mutiple.h"
 #include "game/stations/ProductionMachine.h"
@@ -28,6 +32,8 @@ public:
     }
     ~Level() { std::filesystem::remove_all(dir_); }
 
+    bool Step() { return runner_.Step(); }
+    double Now() { return runner_.App().GetTime().unscaledTime; }
     bool RunUntil(double seconds) {
         while (runner_.App().GetTime().unscaledTime < seconds)
             if (!runner_.Step()) return false;
@@ -95,4 +101,43 @@ TEST(KitchenStations, TheFirstLevelsMachineKitchenAndTakeAwayTableProduceOnceBui
     EXPECT_TRUE(customer->canReceiveFood) << "a minute after the level starts the customer orders";
     EXPECT_GE(customer->needCount, 10);
     EXPECT_LE(customer->needCount, 19);
+}
+
+// The build that opens a lock shows it with a camera shot: while the shot holds, the main camera stands
+// above and behind the point as it stands over the player, and sees the point where it sees the player.
+TEST(KitchenStations, ACameraShotLooksDownAtItsTargetAsTheMainCameraLooksAtThePlayer) {
+    Level level(60);
+    ASSERT_TRUE(level.RunUntil(8));
+    auto* controller = Managers::CameraController();
+    ASSERT_NE(controller, nullptr);
+    Camera& camera = Camera::GetMain();
+    const Vec3 player = SceneObject::FindObjectOfType<Player>()->Position();
+    const Vec3 overPlayer = camera.GetTransform().Position() - player;
+    const Vec3 playerInView = camera.WorldToViewportPoint(player);
+    for (int id : {1131, 1161, 1154, 1153}) Level::Build(id);  // they and their stars open the investor's lock
+
+    int held = 0;
+    Vec3 last{};
+    double since = -1;
+    while (level.Now() < 40 && level.Step()) {
+        SceneObject* target = controller->TutorialCameraTarget();
+        if (!controller->IsSeqing() || !target) {
+            since = -1;
+            continue;
+        }
+        const Vec3 at = target->GetTransform().Position();
+        since = Vec3::Distance(at, last) < 1e-4f ? (since < 0 ? level.Now() : since) : -1;
+        last = at;
+        if (since < 0 || level.Now() - since < 0.9) continue;  // the glide and the rig's blend are done
+        ++held;
+        const Vec3 offset = camera.GetTransform().Position() - at;
+        EXPECT_NEAR(offset.y, overPlayer.y, 0.1) << "above the point";
+        EXPECT_NEAR(offset.z, overPlayer.z, 0.1) << "behind it";
+        const Vec3 view = camera.WorldToViewportPoint(at);
+        EXPECT_NEAR(view.x, playerInView.x, 0.02);
+        EXPECT_NEAR(view.y, playerInView.y, 0.02) << "the point is where the player is seen";
+        EXPECT_GT(view.z, 0);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(held, 0) << "a shot held on its point";
 }

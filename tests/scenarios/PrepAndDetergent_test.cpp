@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/progression/BuildableObject.h"
 #include "game/stations/BarCleanerRequestHandler.h"
+#include "game/stations/Cleaner.h"
+#include "game/stations/NeedBubble_Multiple.h"
 #include "game/stations/DetergentProductHouse.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/stations/PlayerHands.h"
@@ -43,11 +46,16 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
     DetergentProductHouse& house = Spot(2012)->Owner().GetComponent<DetergentProductHouse>();
     BarCleanerRequestHandler& supply = *SceneObject::FindObjectOfType<BarCleanerRequestHandler>(true);
     EXPECT_FALSE(prep.IsUnlocked()) << "the prep table waits behind the production machine";
+    EXPECT_EQ(prep.inputStorage->maxCapacity, 0) << "an unbuilt prep table has no room for raw goods";
+    SceneObject& arrow = *house.aimArrow;
+    bool arrowShown = false, arrowHidInHouse = false;
+    ASSERT_TRUE(supply.cleaner->needBubble) << "the cleaner carries a need bubble";
 
     // Counted frame by frame: what reached the inputs, what left them without the player, what the
     // player carried away from the prep table.
     int steaksIn = 0, steaksCooked = 0, burgersCarried = 0, burgersGiven = 0, detergentIn = 0, detergentUsed = 0;
-    bool cleanerWorked = false;
+    bool cleanerWorked = false, unbuiltPrepWorked = false, askedForUnhiredCleaner = false;
+    double dryWork = 0, longestDryWork = 0;
     int lastSteaks = 0, lastDetergent = 0, lastCarried = 0;
     auto watch = [&] {
         ProcessingInputStorage* input = prep.inputStorage.Get();
@@ -67,6 +75,17 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
         lastDetergent = detergent;
         lastCarried = carried;
         cleanerWorked = cleanerWorked || (supply.CleanerWorking() && Spot(2010)->buildLevel >= 1);
+        if (Spot(2011)->buildLevel == 0)
+            unbuiltPrepWorked = unbuiltPrepWorked || steaks > 0 || prep.isWorking || prep.WarehouseCount() > 0;
+        if (Spot(2010)->buildLevel == 0)
+            askedForUnhiredCleaner = askedForUnhiredCleaner || supply.cleaner->needBubble->IsShow();
+        // Only the player walking into the house hides the arrow the house shows when asked.
+        arrowHidInHouse = arrowHidInHouse || (arrowShown && !arrow.ActiveSelf());
+        arrowShown = arrowShown || arrow.ActiveSelf();
+        // The gate's check runs each second: a cleaner on an empty supply shelf stops within it.
+        const bool dry = Spot(2012)->buildLevel >= 1 && detergent == 0 && supply.CleanerWorking();
+        dryWork = dry ? dryWork + engine::Time::DeltaTime() : 0;
+        longestDryWork = std::max(longestDryWork, dryWork);
     };
     RunUntil(*runner, 320, [&] {
         watch();
@@ -83,6 +102,11 @@ TEST_F(PrepAndDetergent, TheStationsMakeWhatThePlayerCarriesAndTheirGoodsAreUsed
     EXPECT_GE(detergentIn, 4) << "two deliveries reached the supply shelf";
     EXPECT_GE(detergentUsed, 2) << "the cleaner's supply is used up a unit a minute";
     EXPECT_TRUE(cleanerWorked);
+    EXPECT_FALSE(unbuiltPrepWorked) << "nothing reaches or leaves the prep table before its spot is built";
+    EXPECT_TRUE(arrowShown) << "the hired cleaner ran dry and asked for detergent";
+    EXPECT_TRUE(arrowHidInHouse) << "walking into the house hides its arrow";
+    EXPECT_FALSE(askedForUnhiredCleaner) << "no request for detergent before the cleaner is hired";
+    EXPECT_LE(longestDryWork, 1.1) << "the cleaner works only on detergent";
 
     Json report = Finish(*runner);
     EXPECT_GE(report["itemsProduced"].value("Hamburger", 0), 4);

@@ -17,6 +17,8 @@
 #include "game/progression/CostLabel.h"
 #include "game/progression/RestaurantManager.h"
 #include "game/simulation/CustomerManager.h"
+#include "game/stations/Carrier.h"
+#include "game/stations/Cleaner.h"
 #include "game/tutorial/RestaurantDoor.h"
 #include "game/tutorial/TutorialGrassLevel_NextLevel.h"
 #include "tests/support/HeadlessLevel.h"
@@ -65,9 +67,24 @@ TEST_F(SecondLevel, TheScriptOpensTheSecondRestaurantAndBuildsItUp) {
         EXPECT_TRUE(RestaurantSystem::RestaurantManager::GetRestaurantData(RestaurantSystem::Restaurant::Restaurant2).isUnlock);
         EXPECT_FALSE(Shown("Area1/Area1Tables")) << "the garden's tables wait behind its overgrowth";
 
-        ASSERT_TRUE(RunUntil(*runner, 570, [] { return Spot(2020) && Spot(2020)->buildLevel >= 1; }));
+        // The staff member carries the machine's steaks to the kitchen as well as the player.
+        EatInSystem::Cleaner* staff = nullptr;
+        bool staffCarriedSteaks = false;
+        auto watchStaff = [&] {
+            if (!staff) staff = SceneObject::FindObjectOfType<EatInSystem::Cleaner>(true);
+            if (staff && staff->BackCarrier())
+                staffCarriedSteaks = staffCarriedSteaks || staff->BackCarrier()->CountOf(ItemType::Steak) > 0;
+        };
+        ASSERT_TRUE(RunUntil(*runner, 570, [&] {
+            watchStaff();
+            return Spot(2020) && Spot(2020)->buildLevel >= 1;
+        }));
         EXPECT_FALSE(Shown("Area1/Area1Tables")) << "paying the garden only fills it with grass";
-        RunUntil(*runner, 570, [] { return false; });
+        RunUntil(*runner, 570, [&] {
+            watchStaff();
+            return false;
+        });
+        EXPECT_TRUE(staffCarriedSteaks) << "the staff member fed the kitchen from the machine";
         EXPECT_TRUE(Shown("Area1/Area1Tables")) << "mowing the garden opens it";
         for (int id : {2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2010, 2020})
             EXPECT_GE(Spot(id) ? Spot(id)->buildLevel : -1, 1) << "spot " << id;

@@ -38,7 +38,8 @@ protected:
     void Deliver(int count) {
         for (int i = 0; i < count; ++i) house->reciveStorage->Store(&NewItem(ItemType::Detergent));
     }
-    BarCleanerRequestHandler& Handler(float interval) {
+    // The handler of a cleaner that its home has hired (working) or not yet.
+    BarCleanerRequestHandler& Handler(float interval, bool hired = true) {
         engine::SceneObject& staff = engine::SceneObject::Create("Cleaner");
         auto& cleaner = staff.AddComponent<EatInSystem::Cleaner>();
         engine::SceneObject& bubbleObject = engine::SceneObject::Create("Bubble", &staff);
@@ -47,6 +48,7 @@ protected:
         handler.productHouse.Reset(house);
         handler.cleaner.Reset(&cleaner);
         handler.consumeItemInterval = interval;
+        if (hired) cleaner.StartWorking();
         return handler;
     }
 
@@ -109,6 +111,30 @@ TEST_F(DetergentTest, RunningOutStopsTheCleanerAndASecondLaterAsksForDetergent) 
     Frames(4, 0.25f);
     EXPECT_TRUE(house->aimArrow->ActiveSelf()) << "without a camera the arrow shows at once";
     EXPECT_TRUE(handler.cleaner->needBubble->Owner().ActiveSelf());
+}
+
+// The gate reads the cleaner itself: a cleaner not yet hired is left alone (no bubble, no shots for a
+// hidden cleaner), and one hired onto an empty shelf is stopped at the next check and asks.
+TEST_F(DetergentTest, ACleanerHiredAfterTheShelfRanEmptyIsStoppedAndAsksForDetergent) {
+    Built(1);
+    BarCleanerRequestHandler& handler = Handler(500, false);
+    EatInSystem::Cleaner& cleaner = *handler.cleaner;
+    Frames(12, 0.25f);
+    EXPECT_FALSE(cleaner.IsProgressing());
+    EXPECT_FALSE(cleaner.needBubble->IsShow()) << "nobody to ask for yet";
+    EXPECT_FALSE(house->aimArrow->ActiveSelf());
+
+    cleaner.StartWorking();  // as the home does when it is built
+    Frames(5, 0.25f);
+    EXPECT_FALSE(cleaner.IsProgressing()) << "no detergent: the hired cleaner does not work";
+    Frames(5, 0.25f);
+    EXPECT_TRUE(cleaner.needBubble->IsShow());
+    EXPECT_TRUE(house->aimArrow->ActiveSelf());
+
+    Deliver(1);
+    Frames(5, 0.25f);
+    EXPECT_TRUE(cleaner.IsProgressing()) << "a delivery starts it";
+    EXPECT_FALSE(cleaner.needBubble->IsShow());
 }
 
 TEST_F(DetergentTest, TheHouseCooksDetergentIntoItsProductStorageUntilFull) {

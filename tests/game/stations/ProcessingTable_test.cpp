@@ -8,15 +8,17 @@ namespace {
 
 class ProcessingTableTest : public StationsTest {
 protected:
-    ProcessingTable& MakeTable(std::vector<ItemType> inputs) {
+    ProcessingTable& MakeTable(std::vector<ItemType> inputs, int level = 1) {
         engine::SceneObject& object = engine::SceneObject::Create("ProcessingTable");
         build = &object.AddComponent<BuildableObject>();
-        build->buildLevel = 1;
+        build->buildLevel = level;
         auto& table = object.AddComponent<ProcessingTable>();
         table.inputItemTypes = inputs;
         for (size_t i = 0; i < inputs.size(); ++i)
             table.inputStorages.emplace_back(
                 &engine::SceneObject::Create("Input" + std::to_string(i), &object).AddComponent<ProcessingInputStorage>());
+        table.inputItemType = ItemType::Steak;
+        table.inputStorage.Reset(&engine::SceneObject::Create("Input", &object).AddComponent<ProcessingInputStorage>());
         table.outputItemType = ItemType::Hamburger;
         table.outputStorage.Reset(&engine::SceneObject::Create("Output", &object).AddComponent<ProcessingOutputStorage>());
         table.inputCapacity = {0, 4};
@@ -50,6 +52,27 @@ TEST_F(ProcessingTableTest, ATwoInputTableWaitsForBothInputsThenCooksOneOutputFr
     EXPECT_EQ(TypeAt(*table.outputStorage, 0), ItemType::Hamburger);
     EXPECT_EQ(table.outputStorage->Slots()[0]->item->itemLevel, 1) << "the product carries the table's level";
     EXPECT_FALSE(table.isWorking);
+}
+
+// Even with level 0's arrays giving it room, a table cooks nothing until its spot is built; the first
+// build starts it on what its input already holds.
+TEST_F(ProcessingTableTest, AnUnbuiltTableLeavesItsInputAloneUntilItsSpotIsBuilt) {
+    ProcessingTable& table = MakeTable({}, 0);
+    table.inputCapacity = {6, 8};
+    table.outPutCapacity = {6, 8};
+    table.InitBuild();
+    ASSERT_EQ(table.inputStorage->maxCapacity, 6);
+    table.inputStorage->Store(&NewItem(ItemType::Steak));
+    Frames(40);
+    EXPECT_FALSE(table.isWorking);
+    EXPECT_EQ(table.inputStorage->Count(), 1);
+    EXPECT_EQ(table.outputStorage->Count(), 0);
+
+    build->buildLevel = 1;
+    table.OnUpgrade(1);
+    Frames(1);
+    EXPECT_TRUE(table.isWorking);
+    EXPECT_EQ(table.inputStorage->Count(), 0);
 }
 
 TEST_F(ProcessingTableTest, TheMakingSpeedSkillTakesItsShareOfTheBaseFromEachSourceReplacedByName) {
