@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -60,6 +62,31 @@ void BM_CommitThreeChangedKeys(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CommitThreeChangedKeys);
+
+// A pause: the game's thread waits until the pause's changes are durable, because the app may be
+// suspended and its process ended right after. That wait is the promise's own: one commit and one
+// sync of the journal. Argument 0: the store writing on the caller's thread, which also waits for the
+// checkpoint (a second sync, of the main file) as the game's pause once did; 1: the game's store,
+// whose writer thread runs the checkpoint after the wait. Wall time, as the thread is blocked.
+void BM_SaveAtPause(benchmark::State& state) {
+    const auto dir = Folder("pause");
+    {
+        engine::SqlitePreferenceStore store(dir / "prefs.sqlite",
+                                            engine::SqlitePreferenceStore::Options{.writeOnOwnThread = state.range(0) == 1});
+        Fill(store);
+        int n = 0;
+        for (auto _ : state) {
+            store.SetInt("AppOpenTimeSecond", ++n);
+            store.Save();
+            // Pauses are seconds apart: the checkpoint a pause left running is done before the next.
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            state.ResumeTiming();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveAtPause)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A frame with nothing to write: the check alone.
 void BM_CommitUnchangedFrame(benchmark::State& state) {

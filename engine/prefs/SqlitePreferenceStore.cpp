@@ -124,7 +124,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Options
     Open();
     if (options_.writeOnOwnThread && db_)
         writer_ = std::make_unique<internal::PreferenceWriter>(
-            [this](const internal::PreferenceBatch& batch, std::string& why) { return WriteBatch(batch, why); },
+            [this](const internal::PreferenceBatch& batch, bool durable, std::string& why) {
+                return WriteBatch(batch, durable, why);
+            },
             [this] { Checkpoint(); });
 }
 
@@ -307,7 +309,10 @@ void SqlitePreferenceStore::CommitFrame() {
 
 void SqlitePreferenceStore::Checkpoint() {
     // A passive checkpoint syncs the journal into the main file, so a save survives a power cut too.
-    if (db_ && wal_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int frames = 0, folded = 0;
+    if (db_ && wal_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &folded) == SQLITE_OK &&
+        frames == folded)
+        unsynced_ = false;
 }
 
 void SqlitePreferenceStore::TakeWriterFailure() {
@@ -490,7 +495,7 @@ bool SqlitePreferenceStore::WritePending() {
         return true;
     }
     std::string why;
-    if (!WriteBatch(pending_, why)) {
+    if (!WriteBatch(pending_, false, why)) {
         ReportWriteFailure(why);
         return false;
     }
@@ -498,7 +503,23 @@ bool SqlitePreferenceStore::WritePending() {
     return true;
 }
 
-bool SqlitePreferenceStore::WriteBatch(const internal::PreferenceBatch& batch, std::string& why) {
+bool SqlitePreferenceStore::WriteBatch(const internal::PreferenceBatch& batch, bool durable, std::string& why) {
+    // Nothing written since the journal was last synced: it is durable already.
+    if (batch.Empty() && !(durable && unsynced_)) return true;
+    // A durable commit syncs the journal once (FULL); the checkpoint that may follow is not needed for
+    // the changes to survive a power cut, only to fold the journal into the main file.
+    const bool syncNow = durable && wal_;
+    if (syncNow && Exec(db_, "PRAGMA synchronous=FULL") != SQLITE_OK) {
+        why = sqlite3_errmsg(db_);
+        return false;
+    }
+    const bool written = Transaction(batch, why);
+    if (syncNow) Exec(db_, "PRAGMA synchronous=NORMAL");
+    if (written) unsynced_ = !syncNow && wal_;
+    return written;
+}
+
+bool SqlitePreferenceStore::Transaction(const internal::PreferenceBatch& batch, std::string& why) {
     // The transaction's own statements are prepared once: parsing them cost a third of a commit.
     bool ok = begin_ ? Step(begin_) : Exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     const int stamp = commitStamp_ == std::numeric_limits<int>::max() ? 1 : commitStamp_ + 1;

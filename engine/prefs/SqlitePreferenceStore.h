@@ -3,9 +3,10 @@
 //
 // Reads come from a cache loaded at open. Writes change the cache and are recorded as pending;
 // CommitFrame() writes the frame's pending changes in one transaction (none when nothing changed), on
-// the caller's thread or, when asked, on a writer thread of the store's own; Save() does the same and
-// waits for it, and also checkpoints the journal. A process killed at any moment leaves the file
-// holding exactly the last frame written, never part of one. A corrupt file is logged, renamed with a
+// the caller's thread or, when asked, on a writer thread of the store's own; Save() writes them too,
+// durably, and checkpoints the journal. A process killed at any moment leaves the file holding exactly
+// the last frame written, never part of one; on the writer thread a frame is written within about
+// 10 ms of its hand-over, so a kill loses at most the frames of the last ~10 ms of wall time. A corrupt file is logged, renamed with a
 // ".corrupt" suffix so nothing is lost, and the store starts empty. A journal that SQLite rejects
 // while the file alone is sound is renamed with a ".stale" suffix instead. A file the process may
 // read but not write is loaded read-only; one it may not read at all is left untouched. Neither is
@@ -32,8 +33,9 @@ public:
         // How long a commit waits for another process holding the file before it counts as failed.
         std::chrono::milliseconds busyTimeout{1000};
         // Frame commits are written by a thread of the store's own and CommitFrame() returns at once;
-        // Save() and closing wait until every change handed over is written. A failure is reported by
-        // the first CommitFrame() or Save() after it.
+        // Save() waits until every change handed over is written and its journal synced (the
+        // checkpoint after it runs on without the caller), closing until all is written. A failure is
+        // reported by the first CommitFrame() or Save() after it.
         bool writeOnOwnThread = false;
     };
 
@@ -89,8 +91,10 @@ private:
     void Close(bool abandon = false);
     std::optional<std::filesystem::path> MoveAside(std::string& why);
     bool WritePending();
-    // One transaction; runs on the writer's thread when there is one. Logs nothing.
-    bool WriteBatch(const internal::PreferenceBatch& batch, std::string& why);
+    // One transaction; runs on the writer's thread when there is one. Logs nothing. A durable write
+    // returns once the journal is synced, committing even an empty batch when earlier ones are not.
+    bool WriteBatch(const internal::PreferenceBatch& batch, bool durable, std::string& why);
+    bool Transaction(const internal::PreferenceBatch& batch, std::string& why);
     void ReportWriteFailure(const std::string& why);
     void TakeWriterFailure();
     void Checkpoint();
@@ -110,6 +114,7 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     bool wal_ = false;
+    bool unsynced_ = false;  // commits since the journal was last synced; touched by the writing thread only
 
     internal::PreferenceCache cache_;
     // The changes since the last commit; DeleteAll() sets its clear flag.

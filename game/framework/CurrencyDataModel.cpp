@@ -28,11 +28,22 @@ std::string DecimalText(double value) {
     return std::string(text, end);
 }
 
+// `amount`: a cash amount, refused (read as 0 and kept aside) beyond ±kMaxCash.
 template <class T>
-T ReadNumber(const std::string& key) {
+T ReadNumber(const std::string& key, bool amount = false) {
     std::string text = PlayerPrefs::GetString(key, "0");
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // An amount beyond the largest one the wallet keeps was never written by it: a damaged save.
+    const bool absurd = amount && ec == std::errc() &&
+                        std::abs(double(value)) > CurrencyDataModel::kMaxCash;
+    if (absurd) {
+        PlayerPrefs::KeepAside(key, text);
+        engine::Log::Error("Wallet: " + key + " holds \"" + text + "\", beyond the largest amount of " +
+                           DecimalText(CurrencyDataModel::kMaxCash) + "; read as 0 and kept under " + key +
+                           "_Unreadable (" + PlayerPrefs::Location() + ")");
+        return T{};
+    }
     if (ec != std::errc() || end != text.data() + text.size() || (std::is_floating_point_v<T> && !std::isfinite(double(value)))) {
         // Kept aside before the next change writes the key again.
         PlayerPrefs::SetString(key + "_Unreadable", text);
@@ -82,8 +93,8 @@ void CurrencyDataModel::Save() {
 }
 
 void CurrencyDataModel::Load() {
-    cash = ReadNumber<double>(CASH_KEY);
-    accumulatedMoney = ReadNumber<double>(ACCUMULATED_MONEY_KEY);
+    cash = ReadNumber<double>(CASH_KEY, true);
+    accumulatedMoney = ReadNumber<double>(ACCUMULATED_MONEY_KEY, true);
     // Gems are whole numbers; read as a double so that no stored count can overflow on the way back.
     gemCount = ReadNumber<double>(GEM_KEY);
     ticketCount = ReadCount(TICKET_KEY);
@@ -93,13 +104,14 @@ void CurrencyDataModel::Load() {
 }
 
 double CurrencyDataModel::AddCash(double add, const std::string&, const std::string&) {
-    // A NaN or infinite amount would be saved as text that no later start can read.
-    if (!std::isfinite(add) || !std::isfinite(cash + add)) {
+    // A NaN or infinite amount would be saved as text that no later start can read; one beyond the
+    // largest amount would be refused by the next start.
+    if (!std::isfinite(add) || !(std::abs(cash + add) <= kMaxCash)) {
         engine::Log::Error("Wallet: refused to add the cash amount " + std::to_string(add));
         return 0;
     }
     cash += add;
-    accumulatedMoney += add;
+    accumulatedMoney = std::clamp(accumulatedMoney + add, -kMaxCash, kMaxCash);
     Save();
     onCashChange.Invoke(add);
     EventCenter::Invoke("RefreshCurrency");
@@ -108,7 +120,7 @@ double CurrencyDataModel::AddCash(double add, const std::string&, const std::str
 }
 
 void CurrencyDataModel::CostCash(double cost, const std::string& analyticsPointName, const std::string& pointInfo, bool needPointEvent) {
-    if (!std::isfinite(cost) || !std::isfinite(cash - cost)) {
+    if (!std::isfinite(cost) || !(std::abs(cash - cost) <= kMaxCash)) {
         engine::Log::Error("Wallet: refused to spend the cash amount " + std::to_string(cost));
         return;
     }

@@ -4,7 +4,9 @@
 // and reports to analytics; gem and ticket spends refuse when the balance is short, cash and token
 // spends never refuse and may leave a negative balance. Every change stores the wallet at once, so
 // a caller's own Save after a cash change is harmless. Tickets and tokens are whole numbers in 64
-// bits, kept within ±kMaxCount (exact as a double) by clamping: no balance or total ever wraps.
+// bits, kept within ±kMaxCount (exact as a double) by clamping: no balance or total ever wraps. Cash
+// stays within ±kMaxCash: a change that would leave it is refused, and a saved amount beyond it is
+// read as 0 and its text kept aside, as an unreadable one is.
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,9 @@ public:
     static constexpr const char* TOKEN_KEY = "TOKEN_KEY";
     // 2^53: every whole number up to it is exact as a double (analytics, reports, cash comparisons).
     static constexpr int64_t kMaxCount = int64_t{1} << 53;
+    // The largest cash amount: a thousand of the money text's last unit (AD, 10^24). Far beyond any
+    // game's earnings, and far from the doubles whose sums turn infinite.
+    static constexpr double kMaxCash = 1e27;
 
     void Save() override;
     void Load() override;

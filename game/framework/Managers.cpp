@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/log/Log.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GamePause.h"
 #include "game/framework/TimeTrigger.h"
@@ -51,7 +52,18 @@ void Managers::ResumeGame() { GamePause::Release("Managers"); }
 engine::SceneObject* Managers::FindOrInstantiate(const std::string& name) {
     engine::SceneObject* object = engine::SceneObject::Find(name);
     if (object && !object->IsDestroying()) return object;
-    object = engine::Resources::Current().TryInstantiate(name);
+    // Reading and building a bad template again at every use cost a hundred times the good one's
+    // lookup, and logged the same error each time.
+    auto& failed = Current().failedTemplates;
+    if (failed.count(name)) return nullptr;
+    try {
+        object = engine::Resources::Current().TryInstantiate(name);
+    } catch (const std::exception& e) {
+        failed.insert(name);
+        engine::Log::Error("Managers: the template of the service " + name + " cannot be used (" + e.what() +
+                           "); the game goes on without it");
+        return nullptr;
+    }
     if (object) object->SetName(name);
     return object;
 }

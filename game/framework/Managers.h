@@ -3,13 +3,15 @@
 // is first touched; the dialog manager is the one on "UIRoot"; the other services are found by their
 // name among the active objects, or made from the template of that name at the top of the resource
 // folder, then kept across scene loads. A slot whose object was destroyed is filled again on the next
-// access. All of it lives with the current application.
+// access. A template that cannot be read or built is logged once and not tried again: its service is
+// then missing for the run, as one without a template is. All of it lives with the current application.
 //
 // The services of other subsystems are reached through templates so this header needs only their
 // names; a caller that uses one includes its header.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
@@ -85,6 +87,7 @@ private:
         ResourceManager resource;
         VibrationManager vibrate;
         std::unordered_map<std::string, engine::Ref<engine::Component>> slots;
+        std::unordered_set<std::string> failedTemplates;
     };
     static State& Current();
     static engine::Ref<engine::Component>& Slot(const std::string& name) { return Current().slots[name]; }

@@ -24,3 +24,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKeyIfPresent(k
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 std::string PlayerPrefs::Location() { return Store().Location(); }
+
+std::string PlayerPrefs::KeepAside(std::string_view key, std::string_view text) {
+    std::string aside = std::string(key) + "_Unreadable";
+    Store().SetString(aside, text);
+    return aside;
+}

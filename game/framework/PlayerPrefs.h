@@ -26,4 +26,7 @@ public:
     static void Save();
     // The store's file (or what stands in for one), for messages naming a stored key.
     static std::string Location();
+    // Keeps a stored text the game cannot use under key + "_Unreadable", so the next write of the key
+    // loses nothing; returns that key.
+    static std::string KeepAside(std::string_view key, std::string_view text);
 };

@@ -131,7 +131,7 @@ void TimeCheckManager::CountTime(float dt, float& fraction, int32_t& seconds, in
     if (seconds < 60) return;
     minuteTick.Invoke();
     seconds -= 60;
-    if (minutes < std::numeric_limits<int32_t>::max()) minutes += 1;
+    if (minutes < kMaxMinutes) minutes += 1;
     std::string star = PlayerFacts::StarText();
     Analytics::DesignEvent(std::string(analyticsName) + ":Star_" + star);
     if (SDKTool::RemoteConfigClient::isRemoteConfigReady())
@@ -153,11 +153,28 @@ void TimeCheckManager::SaveResetTimes() const {
     PlayerPrefs::SetString(LAST_MONTHLY_RESET_KEY, TimeCheckDate::ToText(_lastMonthlyReset));
 }
 
+namespace {
+
+// A saved counter outside [0, highest] was not written by the clock: it is kept aside, logged and
+// brought within the bound, so counting on from it cannot overflow.
+int32_t ReadCounter(const char* key, int32_t highest) {
+    const int32_t value = PlayerPrefs::GetInt(key, 0);
+    if (value >= 0 && value <= highest) return value;
+    const int32_t bounded = std::clamp(value, 0, highest);
+    PlayerPrefs::KeepAside(key, std::to_string(value));
+    engine::Log::Error("TimeCheckManager: " + std::string(key) + " holds " + std::to_string(value) + ", outside 0 to " +
+                       std::to_string(highest) + "; read as " + std::to_string(bounded) + " and kept under " + key +
+                       "_Unreadable (" + PlayerPrefs::Location() + ")");
+    return bounded;
+}
+
+}  // namespace
+
 void TimeCheckManager::LoadAppOpenTime() {
-    AppOpenTimeSeconds = PlayerPrefs::GetInt(APP_OPEN_TIME_SECOND, 0);
-    AppOpenTimeMinutes = PlayerPrefs::GetInt(APP_OPEN_TIME_MINUTE, 0);
-    AppOpenTimeSeconds_Scaled = PlayerPrefs::GetInt(APP_OPEN_TIME_SECOND_SCALED, 0);
-    AppOpenTimeMinutes_Scaled = PlayerPrefs::GetInt(APP_OPEN_TIME_MINUTE_SCALED, 0);
+    AppOpenTimeSeconds = ReadCounter(APP_OPEN_TIME_SECOND, 59);
+    AppOpenTimeMinutes = ReadCounter(APP_OPEN_TIME_MINUTE, kMaxMinutes);
+    AppOpenTimeSeconds_Scaled = ReadCounter(APP_OPEN_TIME_SECOND_SCALED, 59);
+    AppOpenTimeMinutes_Scaled = ReadCounter(APP_OPEN_TIME_MINUTE_SCALED, kMaxMinutes);
     isTimeInit = true;
 }
 

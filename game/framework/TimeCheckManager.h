@@ -36,6 +36,9 @@ public:
     void Initialize();
     bool IsInit() const { return isInit; }
 
+    // The minutes stop here, so that the play seconds always fit an int.
+    static constexpr int32_t kMaxMinutes = (std::numeric_limits<int32_t>::max() - 59) / 60;
+
     // Play seconds: seconds + 60 × minutes, in real and in game time.
     // Saturates at the largest int rather than overflowing.
     int GetAppOpenTime() const { return PlaySeconds(AppOpenTimeSeconds, AppOpenTimeMinutes); }

@@ -212,6 +212,21 @@ void BuildableObject::LoadData(int index) {
     } else {
         buildLevel = record.CurLevel;
         cost = record.cost;
+        // A level outside the table cannot be built on and never ends: the record is damaged.
+        const int lowest = std::clamp(buildConfig_->defaultLevel, 0, buildConfig_->MaxLevel());
+        if (buildLevel < lowest || buildLevel > buildConfig_->MaxLevel()) {
+            BuildDataModel& model = BuildDataModel::Current();
+            const std::string key = model.GetFinalKey(BuildDataModel::BUILD_DATA_KEY + std::to_string(BuildID));
+            PlayerPrefs::KeepAside(key, PlayerPrefs::GetString(key));
+            buildLevel = std::clamp(buildLevel, lowest, buildConfig_->MaxLevel());
+            engine::Log::Error("BuildableObject: build spot " + std::to_string(BuildID) + " was saved at build level " +
+                               std::to_string(record.CurLevel) + ", outside its table (" + std::to_string(lowest) + " to " +
+                               std::to_string(buildConfig_->MaxLevel()) + "); it goes on at level " + std::to_string(buildLevel) +
+                               " (" + PlayerPrefs::Location() + ": key '" + key + "', field 'CurLevel'; kept under " + key +
+                               "_Unreadable)");
+            cost = GetCost(buildLevel);
+            SaveData();
+        }
         // Read from a save: a remainder above the level's price would charge more than the price.
         const double full = GetCost(buildLevel);
         if (!std::isfinite(cost) || cost < 0 || cost > full) {

@@ -28,7 +28,8 @@ public:
     std::vector<RestaurantData> restaurantDatas;
 
     void Save() override { DataToJson(RESTAURANT_DATA_KEY, restaurantDatas); }
-    void Load() override { restaurantDatas = JsonToData<std::vector<RestaurantData>>(RESTAURANT_DATA_KEY); }
+    // A claim saved before 1970 would pay the longest offline reward: it is kept aside and taken as now.
+    void Load() override;
 
     // The record of `type`; made (unlocked only for Restaurant1, claimed now) and saved when missing.
     RestaurantData& GetRestaurantData(Restaurant type);

@@ -1,5 +1,7 @@
 #include "game/services/FPSLogger.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -10,8 +12,20 @@
 
 void FPSLogger::Start() {
     if (!PlayerPrefs::HasKey(frameRateKey)) return;
-    totalFrameRate = PlayerPrefs::GetFloat(frameRateKey, 0);
-    frameCount = PlayerPrefs::GetInt(std::string(frameRateKey) + "_Count", 0);
+    const std::string countKey = std::string(frameRateKey) + "_Count";
+    const float total = PlayerPrefs::GetFloat(frameRateKey, 0);
+    const int count = PlayerPrefs::GetInt(countKey, 0);
+    if (count < 0 || !std::isfinite(total) || total < 0) {
+        // Not a sum and a count that sampling makes: the log starts over, the old values kept aside.
+        PlayerPrefs::KeepAside(frameRateKey, std::to_string(total));
+        PlayerPrefs::KeepAside(countKey, std::to_string(count));
+        engine::Log::Error("FPSLogger: " + std::string(frameRateKey) + " " + std::to_string(total) + " over " + countKey + " " +
+                           std::to_string(count) + " is not a sum of samples; sampling starts over (kept under " +
+                           frameRateKey + "_Unreadable in " + PlayerPrefs::Location() + ")");
+        return;
+    }
+    totalFrameRate = total;
+    frameCount = count;
 }
 
 void FPSLogger::Update() {
@@ -37,6 +51,11 @@ void FPSLogger::OnDestroy() { StoreFrameRate(); }
 void FPSLogger::RecordFrameRate() {
     const float dt = engine::Time::DeltaTime();
     if (dt <= 0) return;
+    // At the largest count, half the samples go and the average stays.
+    if (frameCount == std::numeric_limits<int>::max()) {
+        frameCount /= 2;
+        totalFrameRate /= 2;
+    }
     frameCount += 1;
     totalFrameRate += 1.0f / dt;
 }

@@ -102,8 +102,22 @@ void MoneyStock::AddMoneyObjToStock(engine::SceneObject& moneyObj) {
 
 void MoneyStock::AddValue(double value) {
     if (!(value > 0) || !std::isfinite(stockAmount + value)) return;
+    const double bound = MaxAmount();
+    if (stockAmount + value > bound) {
+        // Logged when the pile reaches its bound, not at every payment beyond it.
+        if (stockAmount < bound)
+            engine::Log::Error("MoneyStock: " + SaveKey() + " is full at " + FormatAmount(bound) + "; more cash is not added to it");
+        value = bound - stockAmount;
+        if (!(value > 0)) return;
+    }
     stockAmount += value;
     Save();
+}
+
+double MoneyStock::MaxAmount() {
+    // Bills stand for any amount (a full pile keeps what it is paid); the bound is what the wallet can
+    // take once the cash multiplier is added on collection.
+    return CurrencyDataModel::kMaxCash / 4;
 }
 
 void MoneyStock::CollectMoney() {
@@ -172,11 +186,14 @@ void MoneyStock::Load() {
     if (!PlayerPrefs::HasKey(key)) return;
     const std::string text = PlayerPrefs::GetString(key);
     const std::optional<double> amount = ParseAmount(text);
-    if (!amount || *amount < 0) {
+    if (!amount || *amount < 0 || *amount > MaxAmount()) {
         // Kept aside: the pile's next save writes the key again.
         PlayerPrefs::SetString(key + "_Unreadable", text);
-        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount; the pile starts empty (kept under " +
+        engine::Log::Error("MoneyStock: " + key + " holds \"" + text + "\", which is not an amount from 0 to " +
+                           FormatAmount(MaxAmount()) + "; the pile starts empty (kept under " +
                            key + "_Unreadable in " + PlayerPrefs::Location() + ")");
+        // The empty pile is saved at once, so the next start does not report the same text again.
+        Save();
         return;
     }
     stockAmount = *amount;

@@ -67,6 +67,9 @@ public:
     static std::string FormatAmount(double amount);
     // Null unless the whole text is one finite number.
     static std::optional<double> ParseAmount(std::string_view text);
+    // The most a pile holds: what the wallet can take with the cash multiplier on top. A saved amount
+    // beyond it is damage.
+    static double MaxAmount();
 
     static void Reflect(engine::Fields<MoneyStock>& f);
 

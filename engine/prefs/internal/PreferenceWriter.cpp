@@ -32,6 +32,7 @@ void PreferenceWriter::Hand(PreferenceBatch& batch) {
     queued_.MergeNewer(std::move(batch));
     batch = {};
     work_ = true;
+    ++handed_;
 }
 
 void PreferenceWriter::HandAndWait(PreferenceBatch& batch) {
@@ -39,9 +40,13 @@ void PreferenceWriter::HandAndWait(PreferenceBatch& batch) {
     queued_.MergeNewer(std::move(batch));
     batch = {};
     work_ = true;
+    durableAsked_ = true;
     checkpointAsked_ = true;
+    const std::uint64_t ticket = ++handed_;
     wake_.notify_one();
-    done_.wait(lock, [this] { return !work_ && !writing_; });
+    // The checkpoint copies the journal into the main file and syncs it a second time; the changes are
+    // already durable in the synced journal, so the caller does not wait for it.
+    done_.wait(lock, [this, ticket] { return written_ >= ticket; });
 }
 
 bool PreferenceWriter::Unwritten() const {
@@ -67,7 +72,9 @@ void PreferenceWriter::Run() {
         const bool last = stop_;
         held_.MergeNewer(std::move(queued_));
         queued_ = {};
+        const bool durable = std::exchange(durableAsked_, false);
         const bool checkpoint = std::exchange(checkpointAsked_, false);
+        const std::uint64_t ticket = handed_;
         work_ = false;
         writing_ = true;
         PreferenceBatch batch = std::move(held_);
@@ -75,11 +82,12 @@ void PreferenceWriter::Run() {
         lock.unlock();
 
         std::string why;
-        const bool ok = batch.Empty() || write_(batch, why);
-        if (ok && checkpoint) checkpoint_();
+        // A durable write with nothing to write still commits, so that the journal is synced.
+        const bool ok = (batch.Empty() && !durable) || write_(batch, durable, why);
 
         lock.lock();
         writing_ = false;
+        written_ = ticket;
         if (!ok) {
             // Anything handed over meanwhile is newer and stays queued behind the failed batch.
             held_ = std::move(batch);
@@ -87,6 +95,11 @@ void PreferenceWriter::Run() {
             failed_.store(true, std::memory_order_release);
         }
         done_.notify_all();
+        if (ok && checkpoint) {
+            lock.unlock();
+            checkpoint_();
+            lock.lock();
+        }
         if (last) return;
     }
 }

@@ -1,5 +1,6 @@
 // A writer process is killed without warning at random moments. Each time, the file must hold one whole
-// frame, and no frame older than the last one the writer saw committed.
+// frame, and no frame older than the last one the writer saw committed; with the store's writer thread,
+// no frame handed over longer ago than the thread's look interval and its write.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,9 +10,11 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/prefs/internal/PreferenceWriter.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 namespace engine {
@@ -97,6 +100,85 @@ TEST(SqlitePreferenceStoreKillTest, KilledWriterLeavesExactlyTheLastCommittedFra
         lastReported = frame;
     }
     EXPECT_GT(lastReported, 0);
+}
+
+// [SECTION] the writer thread
+
+// What the game's store may lose to a kill: what was handed over within the thread's look interval,
+// plus the write under way. The slack is for a write that runs a checkpoint's syncs on a busy disk
+// and for a loaded machine's scheduling; a writer that held frames until a save would lose seconds.
+constexpr std::chrono::milliseconds kLossBound = internal::PreferenceWriter::kLookInterval + std::chrono::milliseconds(90);
+
+struct HandOver {
+    std::int32_t frame;
+    std::int64_t at;  // steady clock, nanoseconds: the same clock in both processes
+};
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A frame about every millisecond, each reported with the moment its commit was handed over.
+[[noreturn]] void RunGameLikeWriter(const std::filesystem::path& path, int reportFd) {
+    SqlitePreferenceStore store(path, SqlitePreferenceStore::Options{.writeOnOwnThread = true});
+    if (store.LastError().status != PreferenceStatus::Ok) _exit(2);
+    std::int32_t frame = store.GetInt("frame", 0);
+    for (std::int32_t run = 0; run < kMaxFramesPerRun; ++run) {
+        ++frame;
+        store.SetInt("frame", frame);
+        for (int k = 0; k < kIntKeys; ++k) store.SetInt(IntKey(k), frame);
+        store.SetString("帧", std::to_string(frame));
+        store.CommitFrame();
+        const HandOver report{frame, Now()};
+        // Sixteen bytes are below PIPE_BUF: a report is read whole or not at all.
+        if (write(reportFd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) _exit(4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    _exit(0);
+}
+
+TEST(SqlitePreferenceStoreKillTest, KilledWithItsWriterThreadTheFileLosesOnlyTheLastMomentsAndNeverHalfAFrame) {
+    test::TempFolder folder;
+    const auto path = folder / "preferences.sqlite";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            RunGameLikeWriter(path, fds[1]);
+        }
+        close(fds[1]);
+        std::vector<HandOver> handed;
+        const int framesBeforeKill = std::uniform_int_distribution<int>(30, 400)(random);
+        for (HandOver r{}; static_cast<int>(handed.size()) < framesBeforeKill && read(fds[0], &r, sizeof r) == sizeof r;)
+            handed.push_back(r);
+        const std::int64_t killedAt = Now();
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with code " << WEXITSTATUS(status);
+        for (HandOver r{}; read(fds[0], &r, sizeof r) == sizeof r;) handed.push_back(r);
+        close(fds[0]);
+        ASSERT_FALSE(handed.empty());
+
+        SqlitePreferenceStore store(path);
+        ASSERT_EQ(store.LastError().status, PreferenceStatus::Ok) << store.LastError().message;
+        const std::int32_t frame = store.GetInt("frame", 0);
+        for (int k = 0; k < kIntKeys; ++k) EXPECT_EQ(store.GetInt(IntKey(k), -1), frame) << "half a frame: " << IntKey(k);
+        EXPECT_EQ(store.GetString("帧"), std::to_string(frame));
+        std::int32_t mustHave = 0;
+        for (const HandOver& r : handed)
+            if (killedAt - r.at > std::chrono::nanoseconds(kLossBound).count()) mustHave = r.frame;
+        EXPECT_GE(frame, mustHave) << "frames handed over more than " << kLossBound.count() << " ms before the kill were lost";
+        EXPECT_LE(frame, handed.back().frame);
+    }
 }
 
 }  // namespace

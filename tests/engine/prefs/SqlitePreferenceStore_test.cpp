@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -196,6 +201,158 @@ TEST_F(SqlitePreferenceStoreTest, TheWriterThreadReportsAFailureOnceAndRetriesUn
     }
     EXPECT_FALSE(store->HasPendingChanges());
     EXPECT_EQ(RawConnection(path).QueryInt("SELECT value FROM preferences WHERE key = 'b'"), 2);
+}
+
+// The default file system of SQLite with its syncs watched: it counts the journal's syncs and can hold
+// the main file's sync (only a checkpoint syncs it in WAL mode) until released.
+class SyncWatch {
+public:
+    SyncWatch() {
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "sync-watch";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SyncWatch() {
+        Release();
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+
+    void HoldMainFileSyncs() { hold_ = true; }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            hold_ = false;
+        }
+        released_.notify_all();
+    }
+    int JournalSyncs() const { return journalSyncs_; }
+    void ForgetThreads() {
+        std::lock_guard lock(mutex_);
+        syncThreads_.clear();
+    }
+    bool SyncedOn(std::thread::id thread) const {
+        std::lock_guard lock(mutex_);
+        return std::find(syncThreads_.begin(), syncThreads_.end(), thread) != syncThreads_.end();
+    }
+
+private:
+    struct File {
+        sqlite3_file base;  // first: SQLite sees a File as a sqlite3_file
+        SyncWatch* watch;
+        bool journal;
+        bool main;
+        sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* out, int flags, int* outFlags) {
+        auto* watch = static_cast<SyncWatch*>(vfs->pAppData);
+        File* file = Of(out);
+        file->watch = watch;
+        file->journal = (flags & SQLITE_OPEN_WAL) != 0;
+        file->main = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        const int rc = watch->base_->xOpen(watch->base_, name, file->Real(), flags, outFlags);
+        if (rc != SQLITE_OK || !file->Real()->pMethods) {
+            out->pMethods = nullptr;
+            return rc;
+        }
+        // One method table for every file (SQLite's own has one for all of them), made at the first open.
+        {
+            std::lock_guard lock(watch->mutex_);
+            if (!watch->methods_.xSync) {
+                watch->methods_ = *file->Real()->pMethods;
+                Forward(watch->methods_);
+            }
+        }
+        out->pMethods = &watch->methods_;
+        return rc;
+    }
+
+    // Every other method goes to the real file.
+    static void Forward(sqlite3_io_methods& m) {
+        m.xClose = [](sqlite3_file* f) { return Of(f)->Real()->pMethods->xClose(Of(f)->Real()); };
+        m.xSync = &Sync;
+        m.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Of(f)->Real()->pMethods->xRead(Of(f)->Real(), b, n, o); };
+        m.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Of(f)->Real()->pMethods->xWrite(Of(f)->Real(), b, n, o);
+        };
+        m.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return Of(f)->Real()->pMethods->xTruncate(Of(f)->Real(), n); };
+        m.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Of(f)->Real()->pMethods->xFileSize(Of(f)->Real(), n); };
+        m.xLock = [](sqlite3_file* f, int l) { return Of(f)->Real()->pMethods->xLock(Of(f)->Real(), l); };
+        m.xUnlock = [](sqlite3_file* f, int l) { return Of(f)->Real()->pMethods->xUnlock(Of(f)->Real(), l); };
+        m.xCheckReservedLock = [](sqlite3_file* f, int* r) { return Of(f)->Real()->pMethods->xCheckReservedLock(Of(f)->Real(), r); };
+        m.xFileControl = [](sqlite3_file* f, int op, void* a) { return Of(f)->Real()->pMethods->xFileControl(Of(f)->Real(), op, a); };
+        m.xSectorSize = [](sqlite3_file* f) { return Of(f)->Real()->pMethods->xSectorSize(Of(f)->Real()); };
+        m.xDeviceCharacteristics = [](sqlite3_file* f) { return Of(f)->Real()->pMethods->xDeviceCharacteristics(Of(f)->Real()); };
+        m.xShmMap = [](sqlite3_file* f, int i, int s, int e, void volatile** p) {
+            return Of(f)->Real()->pMethods->xShmMap(Of(f)->Real(), i, s, e, p);
+        };
+        m.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return Of(f)->Real()->pMethods->xShmLock(Of(f)->Real(), o, n, fl); };
+        m.xShmBarrier = [](sqlite3_file* f) { Of(f)->Real()->pMethods->xShmBarrier(Of(f)->Real()); };
+        m.xShmUnmap = [](sqlite3_file* f, int d) { return Of(f)->Real()->pMethods->xShmUnmap(Of(f)->Real(), d); };
+        m.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return Of(f)->Real()->pMethods->xFetch(Of(f)->Real(), o, n, p); };
+        m.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Of(f)->Real()->pMethods->xUnfetch(Of(f)->Real(), o, p); };
+    }
+
+    static int Sync(sqlite3_file* f, int flags) {
+        File* file = Of(f);
+        SyncWatch& watch = *file->watch;
+        {
+            std::unique_lock lock(watch.mutex_);
+            watch.syncThreads_.push_back(std::this_thread::get_id());
+            if (file->journal) ++watch.journalSyncs_;
+            if (file->main) watch.released_.wait(lock, [&] { return !watch.hold_; });
+        }
+        return file->Real()->pMethods->xSync(file->Real(), flags);
+    }
+
+    sqlite3_vfs* base_ = nullptr;
+    sqlite3_vfs vfs_{};
+    sqlite3_io_methods methods_{};
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool hold_ = false;
+    std::atomic<int> journalSyncs_ = 0;
+    std::vector<std::thread::id> syncThreads_;
+};
+
+TEST_F(SqlitePreferenceStoreTest, APauseWaitsForTheSyncedJournalAloneAndSyncsOffTheGameThread) {
+    SyncWatch watch;
+    auto store = std::make_unique<SqlitePreferenceStore>(path, OnOwnThread());
+    // Written by a frame, not a pause: no checkpoint of its own is still running when the hold starts.
+    store->SetInt("a", 1);
+    store->CommitFrame();
+    while (store->HasPendingChanges()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    watch.HoldMainFileSyncs();
+    watch.ForgetThreads();
+    const int journalSyncs = watch.JournalSyncs();
+    store->SetInt("a", 2);
+    std::thread::id game;
+    auto pause = std::async(std::launch::async, [&] {
+        game = std::this_thread::get_id();
+        store->Save();
+        return watch.JournalSyncs();
+    });
+    const bool returned = pause.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    watch.Release();
+    const int syncsWhenReturned = pause.get();
+    EXPECT_TRUE(returned) << "the pause waited for the checkpoint's sync of the main file";
+    EXPECT_GT(syncsWhenReturned, journalSyncs) << "the pause returned before its changes were synced";
+    EXPECT_FALSE(watch.SyncedOn(game)) << "the game's thread synced a file itself";
+
+    // Nothing changed since: a second pause has nothing to sync.
+    store->Save();
+    const int settled = watch.JournalSyncs();
+    store->Save();
+    EXPECT_EQ(watch.JournalSyncs(), settled);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("a"), 2);
 }
 
 TEST(PreferenceBatch, ALaterBatchOverridesAndALaterClearDropsWhatCameBefore) {

@@ -94,6 +94,24 @@ TEST_F(ManagersTest, ServiceWithoutObjectOrTemplateLeavesTheCallerWithout) {
     EXPECT_EQ(Managers::FoundOrCreated<TimeTrigger>("Bare"), nullptr);
 }
 
+TEST_F(ManagersTest, ADamagedServiceTemplateIsReadOnceAndLoggedOnce) {
+    testsupport::TestResources res(app);
+    res.Write("AudioManager", R"({ "name": "AudioManager", "components": [ { "type": "AudioManager", )");
+    app.Scenes().LoadEmptyScene("Level");
+    for (int use = 0; use < 3; ++use) {
+        AudioManager* audio = nullptr;
+        EXPECT_NO_THROW(audio = Managers::Audio());
+        EXPECT_EQ(audio, nullptr);
+    }
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log->Contains("AudioManager"));
+    // Mended on disk meanwhile: the file is not read again, so nothing changes for this run.
+    res.Write("AudioManager", R"({ "name": "AudioManager", "components": [ { "type": "AudioManager" } ] })");
+    EXPECT_EQ(Managers::Audio(), nullptr);
+    EXPECT_EQ(CountNamed("AudioManager"), 0u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+}
+
 TEST_F(ManagersTest, ShippedServiceTemplatesCreateTheirServices) {
     EXPECT_NE(Managers::TimeTrigger(), nullptr);
     EXPECT_NE(Managers::GAPoint(), nullptr);

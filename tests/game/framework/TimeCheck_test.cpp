@@ -199,6 +199,32 @@ TEST_F(TimeCheckTest, PlayTimeSaturatesInsteadOfOverflowing) {
     EXPECT_EQ(TimeCheckManager::PlaySeconds(-5, 0), 0) << "a damaged negative counter reads as no play time";
 }
 
+// A saved second of INT32_MAX once overflowed at the next counted second (undefined behaviour).
+TEST_F(TimeCheckTest, SavedCountersOutsideTheirRangeAreBoundedKeptAsideAndLoggedOnce) {
+    const int32_t largest = std::numeric_limits<int32_t>::max();
+    PlayerPrefs::SetInt("AppOpenTimeSecond", largest);
+    PlayerPrefs::SetInt("AppOpenTimeMinute", largest);
+    PlayerPrefs::SetInt("AppOpenTimeSecondScaled", -3);
+    PlayerPrefs::SetInt("AppOpenTimeMinuteScaled", 5);
+    TimeCheckManager& c = StartClock();
+    EXPECT_EQ(c.AppOpenTimeSeconds, 59);
+    EXPECT_EQ(c.AppOpenTimeMinutes, TimeCheckManager::kMaxMinutes);
+    EXPECT_EQ(c.AppOpenTimeSeconds_Scaled, 0);
+    EXPECT_EQ(c.AppOpenTimeMinutes_Scaled, 5);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(PlayerPrefs::GetString("AppOpenTimeSecond_Unreadable"), std::to_string(largest));
+    EXPECT_EQ(PlayerPrefs::GetString("AppOpenTimeSecondScaled_Unreadable"), "-3");
+    EXPECT_FALSE(PlayerPrefs::HasKey("AppOpenTimeMinuteScaled_Unreadable"));
+
+    Frame(1);
+    EXPECT_EQ(c.AppOpenTimeSeconds, 0);
+    EXPECT_EQ(c.AppOpenTimeMinutes, TimeCheckManager::kMaxMinutes) << "the minutes stop at their bound";
+    EXPECT_EQ(c.GetAppOpenTime(), 60 * TimeCheckManager::kMaxMinutes);
+    app.Pause(true);
+    app.Pause(false);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 3u) << "what was saved since reads back without a word";
+}
+
 TEST_F(TimeCheckTest, TheCountersRideOnEveryFrameCommit) {
     TimeCheckManager& c = StartClock();
     Frame(2.5f);

@@ -106,6 +106,34 @@ TEST_F(WalletTest, UnreadableStoredAmountLoadsAsZeroAndIsKeptAside) {
     EXPECT_EQ(PlayerPrefs::GetString("TICKET_KEY_Unreadable"), "99999999999999999999");
 }
 
+// Finite but absurd: ±1e308 in CASH_KEY was once taken, and every later change made it infinite
+// and was refused, so the wallet froze.
+TEST_F(WalletTest, ACashAmountBeyondTheLargestLoadsAsZeroIsKeptAsideAndCannotBeReachedByChanges) {
+    Wallet();
+    for (const char* saved : {"1e308", "-1e308", "1e28"}) {
+        SCOPED_TRACE(saved);
+        PlayerPrefs::SetString("CASH_KEY", saved);
+        PlayerPrefs::SetString("AccumulatedMoney_Key", saved);
+        log->Clear();
+        Wallet().Load();
+        EXPECT_EQ(Wallet().Cash(), 0);
+        EXPECT_EQ(Wallet().AccumulatedMoney(), 0);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 2u);
+        EXPECT_TRUE(log->Contains("CASH_KEY holds \"" + std::string(saved) + "\""));
+        EXPECT_EQ(PlayerPrefs::GetString("CASH_KEY_Unreadable"), saved);
+        EXPECT_EQ(PlayerPrefs::GetString("AccumulatedMoney_Key_Unreadable"), saved);
+    }
+    const double largest = CurrencyDataModel::kMaxCash;
+    EXPECT_EQ(Wallet().AddCash(largest, "Money_Gain", "Test"), largest);
+    EXPECT_EQ(Wallet().AddCash(largest / 1e6, "Money_Gain", "Test"), 0) << "refused past the largest amount";
+    Wallet().CostCash(3 * largest, "Money_Spend", "Test", false);
+    EXPECT_EQ(Wallet().Cash(), largest);
+    log->Clear();
+    Wallet().Load();
+    EXPECT_EQ(Wallet().Cash(), largest) << "what a change leaves always reads back";
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+}
+
 // Tickets and tokens once counted in 32 bits: a balance past 2^31 wrapped (undefined behaviour) and a
 // stored one past it was read as unreadable, i.e. lost. They count in 64 bits, clamped to ±2^53.
 TEST_F(WalletTest, TicketAndTokenCountsPassThirtyTwoBitsAndClampInsteadOfWrapping) {

@@ -177,6 +177,31 @@ TEST_F(ProgressionTest, AnUnreadableRecordRestartsTheSpotAtItsDefaultLevelWithTh
     EXPECT_EQ(PlayerPrefs::GetString("NULLBuildDataKey1_Unreadable"), "{not json");
 }
 
+// CurLevel -5 once left the spot with no row to pay and no maximum to reach: unbuildable for good,
+// without a word.
+TEST_F(ProgressionTest, ASavedLevelOutsideItsTableIsBroughtInsideLoggedOnceAndKeptAside) {
+    const std::string below = R"({"CurLevel": -5, "cost": 10})", above = R"({"CurLevel": 7, "cost": 0})";
+    PlayerPrefs::SetString("NULLBuildDataKey1", below);
+    PlayerPrefs::SetString("NULLBuildDataKey2", above);
+    BuildableObject& low = MakeSpot(1);
+    BuildableObject& high = MakeSpot(2);
+    StartLevel();
+    EXPECT_EQ(low.buildLevel, 0);
+    EXPECT_DOUBLE_EQ(low.cost, 1000);
+    EXPECT_TRUE(low.costLabel->IsActive) << "the spot can be built again";
+    EXPECT_EQ(high.buildLevel, 1) << "the last level of its table";
+    EXPECT_TRUE(high.IsLevelMax());
+    EXPECT_EQ(PlayerPrefs::GetString("NULLBuildDataKey1_Unreadable"), below);
+    EXPECT_EQ(PlayerPrefs::GetString("NULLBuildDataKey2_Unreadable"), above);
+    EXPECT_TRUE(log->Contains("saved at build level -5"));
+    EXPECT_TRUE(log->Contains("NULLBuildDataKey1"));
+    size_t lines = 0;
+    for (const std::string& text : log->Texts()) lines += text.find("outside its table") != std::string::npos;
+    EXPECT_EQ(lines, 2u) << "one line for each damaged record";
+    EXPECT_NE(PlayerPrefs::GetString("NULLBuildDataKey1").find("\"CurLevel\":0"), std::string::npos)
+        << "the mended record is saved, so the next start does not complain again";
+}
+
 TEST_F(ProgressionTest, ASpotWithoutABuildRowStaysInertAndADuplicateIdIsSkipped) {
     BuildableObject& missing = MakeSpot(77);
     BuildableObject& first = MakeSpot(2, "First");

@@ -73,3 +73,16 @@ TEST_F(RestaurantUnlockTest, ListenerThatAddsRecordsKeepsTheUnlockedRecordIntact
     }
     EXPECT_EQ(seen, 1);
 }
+
+// A claim saved before 1970 once counted as decades away: the longest offline reward, taken silently.
+TEST_F(RestaurantUnlockTest, AClaimSavedBefore1970IsTakenAsNowLoggedAndKeptAside) {
+    const std::string saved =
+        R"([{"restaurantType": 1, "isUnlock": true, "lastGetRewardTime": 100}, {"restaurantType": 2, "isUnlock": true, "lastGetRewardTime": -86400}])";
+    PlayerPrefs::SetString("defaultRestaurant_Data", saved);
+    const int64_t now = TrustedNowSeconds();
+    EXPECT_EQ(RestaurantManager::GetRestaurantData(Restaurant::Restaurant1).lastGetRewardTime, 100);
+    EXPECT_GE(RestaurantManager::GetRestaurantData(Restaurant::Restaurant2).lastGetRewardTime, now);
+    EXPECT_EQ(PlayerPrefs::GetString("defaultRestaurant_Data_Unreadable"), saved);
+    EXPECT_TRUE(log->Contains("lastGetRewardTime"));
+    EXPECT_EQ(PlayerPrefs::GetString("defaultRestaurant_Data").find("-86400"), std::string::npos) << "the mended list is saved";
+}

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/data/Resources.h"
@@ -183,7 +184,7 @@ TEST_F(MoneyStockTest, TheSavedAmountRebuildsThePile) {
     };
     // Level 1 counts 100 per bill.
     for (Case c : {Case{nullptr, 0, 0}, Case{"0", 0, 0}, Case{"250", 250, 2}, Case{"99", 99, 1},
-                   Case{"100000", 100000, 4}, Case{"12,5", 0, 0}, Case{"nan", 0, 0}, Case{"-5", 0, 0},
+                   Case{"100000", 100000, 4}, Case{"12,5", 0, 0}, Case{"nan", 0, 0}, Case{"1e308", 0, 0}, Case{"-5", 0, 0},
                    // More bills than an int counts: the pile is still full, not a wrapped negative count.
                    Case{"3e11", 3e11, 4}}) {
         PlayerPrefs::DeleteKey("MoneyStock7");
@@ -199,6 +200,7 @@ TEST_F(MoneyStockTest, TheSavedAmountRebuildsThePile) {
         Frames(1, kFrame);
     }
     EXPECT_TRUE(log->Contains("MoneyStock7 holds \"12,5\""));
+    EXPECT_TRUE(log->Contains("MoneyStock7 holds \"1e308\"")) << "an amount beyond what the wallet can take is damage";
     EXPECT_EQ(PlayerPrefs::GetString("MoneyStock7_Unreadable"), "-5") << "the last unreadable text is kept aside";
 }
 
@@ -225,6 +227,11 @@ TEST_F(MoneyStockTest, AHugePileIsCollectedAndAHugePaymentThrowsNoMoreBillsThanT
 
 TEST_F(MoneyStockTest, AmountsReadBackExactly) {
     for (double amount : {0.1 + 0.2, 1e15 + 0.5, 123456.789, 1.0 / 3.0, 5e-324, 1.7976931348623157e308, 0.0}) {
+        const std::optional<double> parsed = MoneyStock::ParseAmount(MoneyStock::FormatAmount(amount));
+        ASSERT_TRUE(parsed.has_value()) << amount;
+        EXPECT_EQ(std::memcmp(&*parsed, &amount, sizeof amount), 0) << MoneyStock::FormatAmount(amount);
+        // A pile holds at most what the wallet can take; beyond it a saved amount is damage.
+        if (amount > MoneyStock::MaxAmount()) continue;
         MoneyStock& pile = Pile();
         pile.stockAmount = amount;
         pile.Save();
