@@ -187,9 +187,11 @@ void PlayOnce(Bot& bot) {
     if (arrow && arrow->IsShown() && arrow->Target()) {
         const engine::Vec3 p = arrow->Target()->GetTransform().Position();
         engine::SceneObject* target = arrow->Target();
+        // The target may go while the bot walks (a tuft the arrow stood on is mown on the way).
+        const engine::Ref<engine::SceneObject> targetAlive(target);
         bot.WalkTo(p.x, p.z, 0.3f, 20);
         bot.Wait(1.5, [arrow] { return !arrow->IsShown(); });
-        if (!arrow->IsShown()) return;
+        if (!arrow->IsShown() || !targetAlive.Get()) return;
         // An arrow at a storage's assist point stands beside the storage: step onto the storage itself.
         engine::SceneObject* storage = target->Parent();
         if (arrow->IsShown() && arrow->Target() == target && storage && storage->TryGetComponent<engine::BoxCollider>()) {
