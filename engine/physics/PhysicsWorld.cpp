@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 
 #include "engine/core/Application.h"
@@ -211,6 +213,28 @@ struct PhysicsWorld::Scratch {
     int sending = 0;
     std::vector<Rigidbody*> bodies;  // the bodies of the step under way
     bool integrating = false;
+
+    // The static solids: live colliders that are no trigger and belong to no body (none on their
+    // object or above it). Kept until a collider or a body joins or leaves; each shape is rebuilt
+    // when its transform or settings change.
+    struct Solid {
+        Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        detail::Shape shape;
+        Bounds bounds;
+        uint64_t worldVersion = 0;
+        uint32_t edits = 0;
+    };
+    std::vector<Solid> solids;
+    bool solidsBuilt = false;
+    uint64_t solidsMembers = 0, solidsBodies = 0;
+    // The moving body's own solid shapes and the solids near its way, reused by every body.
+    struct BodyShape {
+        const Collider* collider;
+        detail::Shape shape;
+    };
+    std::vector<BodyShape> bodyShapes;
+    std::vector<uint32_t> near;
 };
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Application::Current()) {}
@@ -281,12 +305,14 @@ void PhysicsWorld::Add(Rigidbody& b) {
     if (b.world_ == this) return;
     b.world_ = this;
     bodies_.push_back(&b);
+    ++bodyEdits_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
     if (b.world_ != this) return;
     b.world_ = nullptr;
     std::erase(bodies_, &b);
+    ++bodyEdits_;
 }
 
 // [SECTION] the fixed step
@@ -304,11 +330,177 @@ void PhysicsWorld::Step(float dt) {
             ~Leave() { flag = was; }
         } leave{scratch_->integrating, scratch_->integrating};
         scratch_->integrating = true;
-        // A body with neither a target nor a velocity to apply is left alone, as Integrate would.
+        if (!bodies.empty()) RefreshSolids();
+        // A kinematic body with no target is left alone; a body at rest is written back only when a
+        // solid pushes it (under a parent the round trip through the parent's inverse could move it by
+        // a rounding step each time).
         for (Rigidbody* b : bodies)
-            if (b->world_ == this && (b->hasTarget_ || (!b->kinematic_ && b->velocity_ != Vec3{}))) b->Integrate(dt);
+            if (b->world_ == this && (b->hasTarget_ || !b->kinematic_)) MoveBody(*b, dt);
     }
     DetectTriggers();
+}
+
+// [SECTION] bodies against the static solids
+
+namespace {
+
+// Contacts closer to vertical than this (floors under a walker, a ceiling) do not stop it: the bodies
+// walk, and a floor they stand on or a path corner a little below its top must not hold them.
+constexpr float kMinSideways = 0.7071f;
+// Sinking this deep or less is touching.
+constexpr float kSlop = 1e-4f;
+constexpr int kResolvePasses = 4;
+constexpr int kMaxSubsteps = 64;
+
+bool BelongsToABody(const SceneObject& o, const PhysicsWorld& world) {
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        for (Rigidbody* b : p->GetComponents<Rigidbody>())
+            if (b->InWorld(world)) return true;
+    return false;
+}
+
+void Translate(detail::Shape& s, Vec3 by) {
+    s.center += by;
+    s.segmentA += by;
+    s.segmentB += by;
+}
+
+// The smallest distance across the shape: a step shorter than half of it cannot carry it past a solid.
+float Thickness(const detail::Shape& s) {
+    if (s.kind != detail::ShapeKind::Box) return 2 * s.radius;
+    return 2 * std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z});
+}
+
+}  // namespace
+
+void PhysicsWorld::RefreshSolids() {
+    Scratch& sc = *scratch_;
+    if (!sc.solidsBuilt || sc.solidsMembers != sc.members || sc.solidsBodies != bodyEdits_) {
+        sc.solidsBuilt = true;
+        sc.solidsMembers = sc.members;
+        sc.solidsBodies = bodyEdits_;
+        sc.solids.clear();
+        for (Collider* c : colliders_)
+            if (c && !c->IsTrigger() && !BelongsToABody(c->Owner(), *this))
+                sc.solids.push_back({c, &c->GetTransform(), {}, {}, 0, 0});
+    }
+    for (Scratch::Solid& solid : sc.solids) {
+        const Collider& c = *solid.collider;
+        const uint64_t version = solid.transform->WorldVersion();
+        if (solid.worldVersion == version && solid.edits == c.shapeEdits_) continue;
+        c.BuildShape(solid.shape);
+        solid.bounds = detail::ShapeBounds(solid.shape);
+        solid.worldVersion = version;
+        solid.edits = c.shapeEdits_;
+    }
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+    Transform& t = body.GetTransform();
+    const Vec3 start = t.Position();
+    Vec3 velocity = body.velocity_;
+    const bool byTarget = body.hasTarget_;
+    body.hasTarget_ = false;
+    // A still body is only let out of a solid it was put in (or that came up around it).
+    const Vec3 way = byTarget ? body.target_ - start : velocity * dt;
+    if (way == Vec3{} && body.kinematic_) return;
+
+    // The body's own solid volumes, on its object.
+    Scratch& sc = *scratch_;
+    sc.bodyShapes.clear();
+    float thickness = std::numeric_limits<float>::infinity();
+    for (Collider* c : body.Owner().GetComponents<Collider>())
+        if (c->world_ == this && !c->IsTrigger()) {
+            Scratch::BodyShape& s = sc.bodyShapes.emplace_back();
+            s.collider = c;
+            c->BuildShape(s.shape);
+            thickness = std::min(thickness, Thickness(s.shape));
+        }
+
+    // The solids the body may meet on its way, found from the box around where it starts and ends.
+    sc.near.clear();
+    if (!sc.bodyShapes.empty()) {
+        for (uint32_t i = 0; i < sc.solids.size(); ++i) {
+            const Collider& solid = *sc.solids[i].collider;
+            const Bounds& sb = sc.solids[i].bounds;
+            for (const Scratch::BodyShape& s : sc.bodyShapes) {
+                if (!s.collider->Filter().Accepts(solid.Owner()) || !solid.Filter().Accepts(body.Owner())) continue;
+                Bounds swept = detail::ShapeBounds(s.shape);
+                swept.Encapsulate(swept.Min() + way);
+                swept.Encapsulate(swept.Max() + way);
+                if (swept.Intersects(sb)) {
+                    sc.near.push_back(i);
+                    break;
+                }
+            }
+        }
+    }
+    if (sc.near.empty()) {
+        if (way != Vec3{}) t.SetPosition(start + way);
+        return;
+    }
+
+    // The deepest sideways contact of the body moved by `offset`, if any.
+    auto deepest = [&](Vec3 offset, Vec3& push) {
+        float most = kSlop;
+        bool found = false;
+        for (const Scratch::BodyShape& s : sc.bodyShapes) {
+            detail::Shape moved = s.shape;
+            Translate(moved, offset);
+            for (uint32_t i : sc.near) {
+                Vec3 normal;
+                float depth = 0;
+                if (!detail::ShapePenetration(moved, sc.solids[i].shape, normal, depth, true)) continue;
+                const float sideways = std::sqrt(normal.x * normal.x + normal.z * normal.z);
+                if (sideways < kMinSideways) continue;
+                // Out along the ground, far enough that the contact's own depth is undone.
+                const float distance = depth / sideways;
+                if (distance <= most) continue;
+                most = distance;
+                push = Vec3{normal.x, 0, normal.z} / sideways * distance;
+                found = true;
+            }
+        }
+        return found;
+    };
+    auto slide = [](Vec3& v, Vec3 along) {
+        const float into = Vec3::Dot(v, along);
+        if (into < 0) v -= along * into;
+    };
+
+    // Short steps, so no solid is passed over between two looks; each step is pushed out of what it
+    // sinks into and what is left of the way slides along the surface.
+    const float stride = std::max(thickness, 0.02f) * 0.5f;
+    const int steps = std::clamp(static_cast<int>(std::ceil(way.Length() / stride)), 1, kMaxSubsteps);
+    Vec3 step = way / static_cast<float>(steps);
+    Vec3 offset{};
+    for (int i = 0; i < steps; ++i) {
+        const Vec3 before = offset;
+        offset += step;
+        bool clear = false;
+        for (int pass = 0; pass < kResolvePasses; ++pass) {
+            Vec3 push;
+            if (!deepest(offset, push)) {
+                clear = true;
+                break;
+            }
+            offset += push;
+            const Vec3 along = push.Normalized();
+            slide(step, along);
+            slide(velocity, along);
+        }
+        // Wedged between solids: stay where the last step ended.
+        if (!clear) {
+            Vec3 push;
+            if (deepest(offset, push)) {
+                offset = before;
+                velocity = {};
+                break;
+            }
+        }
+    }
+    if (!byTarget && !body.kinematic_) body.velocity_ = velocity;
+    if (offset != Vec3{}) t.SetPosition(start + offset);
 }
 
 void PhysicsWorld::Compact() {
@@ -630,6 +822,25 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     query.rotation = rotation.Normalized();
     query.halfExtents = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
     Bounds bounds = detail::ShapeBounds(query);
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_) {
+        if (!c || !Accepts(*c, layerMask, triggers)) continue;
+        detail::Shape shape;
+        c->BuildShape(shape);
+        if (bounds.Intersects(detail::ShapeBounds(shape)) && detail::ShapesOverlap(query, shape)) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 pointA, Vec3 pointB, float radius, uint32_t layerMask,
+                                                    QueryTriggers triggers) const {
+    detail::Shape query;
+    query.kind = detail::ShapeKind::Capsule;
+    query.center = (pointA + pointB) * 0.5f;
+    query.segmentA = pointA;
+    query.segmentB = pointB;
+    query.radius = std::fabs(radius);
+    const Bounds bounds = detail::ShapeBounds(query);
     std::vector<Collider*> out;
     for (Collider* c : colliders_) {
         if (!c || !Accepts(*c, layerMask, triggers)) continue;

@@ -7,6 +7,16 @@
 // it moves the bodies and then detects triggers. With the time scale at 0 no fixed step runs and no
 // trigger message is sent.
 //
+// Bodies and solids: a body moved by its velocity or MovePosition stops at the static solids (live
+// colliders that are no trigger, on objects with no body on them or above them) and slides along them:
+// its solid colliders (those on its own object) are pushed out of what they sink into, and the part of
+// its way and velocity into the surface is dropped. A body and a solid meet only when each one's filter
+// accepts the other's object (tag, name, layers). Contacts whose normal is closer to vertical than 45
+// degrees (a floor under a walker) never stop it. The way is taken in steps shorter than half the
+// body's thinnest volume, so nothing is passed through at walking speeds. A non-kinematic body left
+// inside a solid (put there by its transform, or a solid that came up around it) is pushed out at the
+// next step even when still; a kinematic one only when it next moves by MovePosition.
+//
 // Trigger messages go to every live component of both objects, for each pair of live colliders on
 // different objects whose volumes overlap (touching counts), at least one of them a trigger, each
 // accepted by the other's filter:
@@ -66,6 +76,9 @@ public:
                                       QueryTriggers triggers = QueryTriggers::Collide) const;
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers,
                                          QueryTriggers triggers = QueryTriggers::Collide) const;
+    // The capsule around the segment from `pointA` to `pointB`.
+    std::vector<Collider*> OverlapCapsule(Vec3 pointA, Vec3 pointB, float radius, uint32_t layerMask = kAllLayers,
+                                          QueryTriggers triggers = QueryTriggers::Collide) const;
 
     size_t ColliderCount() const { return colliderCount_; }
     // Pairs currently in contact (entered and not yet exited).
@@ -91,6 +104,8 @@ private:
     static uint64_t PairKey(const Collider& a, const Collider& b);
     bool Accepts(const Collider& c, uint32_t layerMask, QueryTriggers triggers) const;
     void DetectTriggers();
+    void RefreshSolids();
+    void MoveBody(Rigidbody& body, float dt);
     // The triggers and, by the tag they ask for, the colliders they may pair with.
     void BuildCandidateLists();
     void Compact();
@@ -100,6 +115,7 @@ private:
     std::vector<Collider*> colliders_;  // join order, with holes until the next step
     size_t colliderCount_ = 0;
     std::vector<Rigidbody*> bodies_;
+    uint64_t bodyEdits_ = 0;  // counts joins and leaves of bodies
     std::map<uint64_t, Contact> pairs_;
     uint64_t stepIndex_ = 0;
     uint64_t nextSerial_ = 1;

@@ -102,35 +102,36 @@ TEST(Logistics, TheFirstLevelsRoundTakesHandsOverAndThrowsAway) {
     EXPECT_EQ(run.Stored("FoodShelfBack"), 10);
     EXPECT_EQ(run.Stored("HandOverStation"), 0);
 
-    // Round the counter block: up to z = 0, left, down onto the shelf.
+    // Round the counter block: up to z = 0, left, down against the shelf (its solid stops the player
+    // at its north face, inside the trigger area that hands over).
     ASSERT_TRUE(run.RunUntil(12.6));
     ExpectNear(run.PlayerAt(), -10, 0, "north of the counter block");
     EXPECT_EQ(run.Front(), 0);
     ASSERT_TRUE(run.RunUntil(17.9));
-    ExpectNear(run.PlayerAt(), -10, -6, "at the shelf");
+    ExpectNear(run.PlayerAt(), -10, -4.7f, "at the shelf's north face");
     EXPECT_EQ(run.Front(), 5) << "the front stack fills up to its capacity";
     EXPECT_EQ(run.Back(), 0) << "this shelf hands to the front stack only";
     EXPECT_EQ(run.Stored("FoodShelf"), 5) << "what the player took has left the shelf";
 
     ASSERT_TRUE(run.RunUntil(20.9));
-    ExpectNear(run.PlayerAt(), -13, -6, "at the back shelf");
+    ExpectNear(run.PlayerAt(), -13, -4.7f, "at the back shelf's north face");
     EXPECT_EQ(run.Front(), 5);
     EXPECT_EQ(run.Back(), 2) << "the back stack fills after the front one";
 
     ASSERT_TRUE(run.RunUntil(25.9));
-    ExpectNear(run.PlayerAt(), -10, 2, "at the hand-over station");
+    ExpectNear(run.PlayerAt(), -11.4f, 2, "at the hand-over station's west face");
     EXPECT_EQ(run.Back(), 0) << "the station takes from the back stack";
     EXPECT_EQ(run.Front(), 5) << "and leaves the front stack alone";
     EXPECT_EQ(run.Stored("HandOverStation"), 2);
 
-    ASSERT_TRUE(run.RunUntil(33.9));
-    ExpectNear(run.PlayerAt(), 11.7, 0, "south of the trash can");
+    ASSERT_TRUE(run.RunUntil(34.4));
+    ExpectNear(run.PlayerAt(), 11.8f, 0, "south of the trash can");
     EXPECT_EQ(run.Front(), 5) << "nothing is thrown away on the way";
 
     Json report = run.Finish();
     ASSERT_TRUE(report.contains("player"));
     EXPECT_NEAR(report["player"]["position"]["x"].get<double>(), 12, 0.25);
-    EXPECT_NEAR(report["player"]["position"]["z"].get<double>(), 2, 0.25);
+    EXPECT_NEAR(report["player"]["position"]["z"].get<double>(), 0.95, 0.25) << "held by the trash can's solid";
     EXPECT_EQ(report["player"]["carried"]["front"], 0) << "the trash can threw the front stack away";
     EXPECT_EQ(report["player"]["carried"]["back"], 0);
     EXPECT_EQ(LevelRun::Stored("HandOverStation"), 2) << "thrown items do not reach the station";

@@ -2,6 +2,7 @@
 // as an input script that replays the run frame for frame (one seed, one script, the same run).
 //
 //   record_road kitchen-road tests/data/inputs/kitchen-road.txt
+//   (or first-session, clear-zones, whole-road, build-counter)
 //
 // Each press is stamped half a frame after the frame it follows and applied, as the replay applies it,
 // at the start of the next frame; directions are written with four decimals and used as read back.
@@ -172,6 +173,56 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
     Replay(r, source, 1.0f / 60.0f, floorGrass);
 }
 
+// The open first level from an empty save with the starting cash: the counter's spot at (0, 0, 6) and
+// table 1161's at (7, 0, 6) paid off by standing on them, then the player waits at the counter's front.
+void BuildCounter(Recorder& r) {
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save in the");
+    r.Comment("first level: the starting cash, the counter and one table, then the player cashes at the counter.");
+    r.Comment("Standing still on a spot pays it off; the built counter and table are walked round, not through.");
+    r.Comment("Written for the open level: the first level's tutorial does not start in this run.");
+    r.Wait(8 - r.GameTime());
+    r.CallCash(120);
+    r.Comment("north onto the counter's spot at (0, 0, 6)");
+    r.WalkTo(0, 6, 0.3f);
+    r.Wait(4, [] { return Level(1131) >= 1; });
+    r.Comment("east onto the spot of table 1161 at (7, 0, 6), then to the counter's front to take the cash");
+    r.WalkTo(7, 6, 0.3f);
+    r.Wait(4, [] { return Level(1161) >= 1; });
+    r.WalkTo(0, 4.8f, 0.3f);
+    r.Wait(1e9);
+}
+
+// Ten minutes of the whole customer road in the open first level: the counter and table 1161 built,
+// then rounds of cashing at the counter's front, clearing table 1161 (7, 0, 6), sinking the trash at
+// (12, 0, 6), clearing table 1163 (7, 0, 0), paid off on the way while it is unbuilt, and sinking again.
+void WholeRoad(Recorder& r) {
+    r.Comment("Recorded by record_road (tests/scenarios/RoadRecorder.cpp) with --seed 1 from an empty save in the");
+    r.Comment("first level: the starting cash builds the counter and table 1161; then the player runs rounds: it");
+    r.Comment("cashes at the counter at (0, 0, 6), clears table 1161 at (7, 0, 6), throws the trash into the sink at");
+    r.Comment("(12, 0, 6), clears table 1163 at (7, 0, 0) (paying off its spot while it is unbuilt) and throws that");
+    r.Comment("trash away too. Standing beside a table takes its trash, then wipes it.");
+    r.Comment("Written for the open level: the first level's tutorial does not start in this run.");
+    r.Wait(8 - r.GameTime());
+    r.CallCash(120);
+    r.WalkTo(0, 6, 0.3f);
+    r.Wait(4, [] { return Level(1131) >= 1; });
+    r.WalkTo(7, 6, 0.3f);
+    r.Wait(4, [] { return Level(1161) >= 1; });
+    for (int round = 1; !r.Over(); ++round) {
+        r.Comment("round " + std::to_string(round));
+        r.WalkTo(0, 4.8f, 0.3f);
+        r.Wait(14);
+        r.WalkTo(7, 6, 0.4f);
+        r.Wait(4);
+        r.WalkTo(12, 6, 0.4f);
+        r.Wait(1);
+        r.WalkTo(7, 0, 0.4f);
+        r.Wait(4);
+        r.WalkTo(12, 6, 0.4f);
+        r.Wait(1);
+    }
+}
+
 // Twenty minutes of the first level from an empty save: its grass tutorial played as the first session
 // plays it (the counter, the tables, the kitchen and the production machine, the cleaner home in its
 // order), then the rest of the level built and the staff let work.
@@ -268,21 +319,27 @@ void KitchenRoad(Recorder& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "kitchen-road" && std::string(argv[1]) != "first-session" &&
-                      std::string(argv[1]) != "clear-zones")) {
-        std::cerr << "usage: record_road kitchen-road|first-session|clear-zones OUT\n";
+    const std::vector<std::string> roads{"kitchen-road", "first-session", "clear-zones", "whole-road", "build-counter"};
+    if (argc != 3 || std::find(roads.begin(), roads.end(), std::string(argv[1])) == roads.end()) {
+        std::cerr << "usage: record_road kitchen-road|first-session|clear-zones|whole-road|build-counter OUT\n";
         return 2;
     }
     const std::string road = argv[1];
     std::ofstream out(argv[2]);
     const std::string save = std::string("/tmp/record-road-") + std::to_string(::getpid());
     std::filesystem::remove_all(save);
-    const double seconds = road == "kitchen-road" ? 2040 : road == "clear-zones" ? 770 : 1800;
+    const bool open = road == "clear-zones" || road == "whole-road" || road == "build-counter";
+    const double seconds = road == "kitchen-road"  ? 2040
+                           : road == "clear-zones" ? 770
+                           : road == "whole-road"  ? 640
+                           : road == "build-counter" ? 200
+                                                     : 1800;
     restaurant::Runner runner(restaurant::RunOptions::Parse(
         {"--headless", "--seconds", std::to_string(seconds), "--seed", "1", "--save-dir", save}));
     runner.Boot();
-    if (road == "clear-zones") Tutorial::SetLevelTutorialEnabled(false);
+    if (open) Tutorial::SetLevelTutorialEnabled(false);
     Recorder r(runner, out, 1.0f / 60.0f);
+    if (road == "whole-road" || road == "build-counter") r.Out() << "0.0 call tutorial 0\n";
     while (!SceneObject::FindObjectOfType<Player>() && r.Step()) {
     }
     r.onStep = [&r] {
@@ -290,6 +347,8 @@ int main(int argc, char** argv) {
         ClaimDialogs(r);
     };
     if (road == "kitchen-road") KitchenRoad(r);
+    else if (road == "whole-road") WholeRoad(r);
+    else if (road == "build-counter") BuildCounter(r);
     else if (road == "clear-zones") {
         // Its presses are the script's own up to the yard's last bags.
         r.onStep = nullptr;

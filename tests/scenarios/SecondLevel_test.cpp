@@ -132,16 +132,17 @@ TEST_F(SecondLevel, ALockedRestaurantIsNotEntered) {
 // record_tutorial: the first restaurant as a player leaves it, then the arrow followed step by step).
 TEST_F(SecondLevel, TheSecondRestaurantsTutorialIsPlayedToItsEndAndStaysDone) {
     {
-        // The first restaurant's tutorial takes six minutes, the second's about twenty.
-        auto runner = Start(1700, {"--input", kTutorialScript});
+        // The first restaurant's tutorial takes six minutes, the second's over twenty (its tables cleared
+        // from their long sides, round the stations' solids).
+        auto runner = Start(1800, {"--input", kTutorialScript});
         ASSERT_TRUE(RunUntil(*runner, 400, [] { return InLevel("LEVEL_2") && Step() > 0; }));
         EXPECT_EQ(LevelTutorial()->TutorialName(), "GrassLevel2_Tutorial1");
         EXPECT_EQ(Step(), 1) << "a restaurant entered for the first time starts its tutorial";
         EXPECT_TRUE(CustomerManager::IsPaused()) << "no guests before the first one the tutorial sends";
-        ASSERT_TRUE(RunUntil(*runner, 1700, [] { return Step() >= 12; })) << "stopped at step " << Step();
+        ASSERT_TRUE(RunUntil(*runner, 1800, [] { return Step() >= 12; })) << "stopped at step " << Step();
         EXPECT_EQ(AreaEnvSwitcher::Instance()->CurrentUnLockedEnv(), Area::Area1)
             << "the counter's upgrade switches to the area behind the wall";
-        ASSERT_TRUE(RunUntil(*runner, 1700, [] { return LevelTutorial()->IsComplete(); })) << "stopped at step " << Step();
+        ASSERT_TRUE(RunUntil(*runner, 1800, [] { return LevelTutorial()->IsComplete(); })) << "stopped at step " << Step();
         EXPECT_EQ(PlayerPrefs::GetInt(kStepKey), 24);
         for (int id : {2001, 2003, 2006, 2004, 2007, 2002, 2005, 2010}) EXPECT_GE(Spot(id)->buildLevel, 1) << "spot " << id;
         EXPECT_NE(RunLog().find("no floor-grass manager; floor grass is left alone"), std::string::npos)

@@ -75,7 +75,11 @@ bool FollowTutorial(Recorder& r, const Layout& layout) {
         if (pointed && !broke) {
             SceneObject* target = pointed;
             const Vec3 at = target->GetTransform().Position();
-            r.WalkTo(at.x, at.z, 0.3f, 30);
+            // A table is walked to from its long side: a guest seated at an end holds the player off.
+            if (target->TryGetComponentInChildren<EatInSystem::EatInTable>(true))
+                r.WalkTo(at.x, at.z - 1.1f, 0.3f, 30);
+            else
+                r.WalkTo(at.x, at.z, 0.3f, 30);
             // A storage's assist point stands in front of it: the player steps onto the storage.
             if (target->Name() == "AssistPoint" && target->Parent()) {
                 const Vec3 on = target->Parent()->GetTransform().Position();
@@ -96,7 +100,7 @@ bool FollowTutorial(Recorder& r, const Layout& layout) {
         for (int id : layout.tables) {
             if (Level(id) < 1 || pointing()) continue;
             const Vec3 at = Spot(id)->Owner().GetTransform().Position();
-            r.WalkTo(at.x, at.z, 0.4f, 30);
+            r.WalkTo(at.x, at.z - 1.1f, 0.3f, 30);
             r.Wait(2.5, pointing);
             // Dirt left on the floor beside a table keeps its seats empty: wipe it too.
             auto* table = Spot(id)->Owner().TryGetComponentInChildren<EatInSystem::EatInTable>(true);

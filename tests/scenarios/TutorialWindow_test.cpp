@@ -153,8 +153,8 @@ TEST_F(TutorialWindow, TheFirstStepShowsItsHintHandAndArrowOnScreenClearOfTheHud
 TEST_F(TutorialWindow, TheDoorStepShowsTheDoorOnScreenClearOfTheHud) {
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(screen.window);
-        // The recorded first session mows the start area and reaches the door's shot by 17.6 s.
-        const Json report = Play(18.4, "", "--probe RestaurantDoor/Doors/Left --probe RestaurantDoor/Doors/Sign" + HudProbes(),
+        // The recorded first session mows the start area and reaches the door's shot by 29.8 s.
+        const Json report = Play(30.6, "", "--probe RestaurantDoor/Doors/Left --probe RestaurantDoor/Doors/Sign" + HudProbes(),
                                  screen.window, RESTAURANT_SOURCE_DIR "/tests/data/inputs/first-session.txt");
         if (report.is_null()) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
         ASSERT_EQ(report["tutorial"]["step"], 3) << "the door's shot runs while the counter's step waits";

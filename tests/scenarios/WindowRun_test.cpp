@@ -200,6 +200,9 @@ TEST_F(WindowRun, TheLooksLieWhereTheCameraProjectsTheirObjects) {
         const Json& at = report["probes"][c.probe];
         ASSERT_TRUE(at.is_array()) << "drawn in the last frame";
         float x = at[0].get<float>(), y = at[1].get<float>();
+        // The player waits in front of the counter's middle: the 3 m counter is sampled a metre west of
+        // it, some 30 pixels in this 1280x720 window, where the counter shows beside the player.
+        if (std::string(c.probe) == kCounter) x -= 30;
         EXPECT_GT(Count(*image, x - 2, y - 2, x + 2, y + 2, c.colour), 12) << "at " << x << ", " << y;
     }
     // Copy of the picture for the README when asked for.

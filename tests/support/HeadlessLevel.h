@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/simulation/FoodWorld.h"
 #include "game/simulation/Player.h"
+#include "tests/support/Steering.h"
 
 class HeadlessLevel : public ::testing::Test {
 protected:
@@ -84,19 +85,19 @@ public:
     // Set while the bot goes to the mowing bot for its offer (tutorial_player::MowFloors).
     bool answersBotOffer = false;
 
-    // False when the point was not reached within `seconds` of game time.
+    // False when the point was not reached within `seconds` of game time (see steering::Steerer for
+    // what counts as reached).
     bool WalkTo(float x, float z, float reach = 0.25f, double seconds = 30) {
         engine::Joystick& joystick = engine::Application::Current().GetOrAddService<engine::Joystick>();
         const double until = runner_.App().GetTime().time + seconds;
+        steering::Steerer steer(x, z);
         while (runner_.App().GetTime().time < until) {
-            const engine::Vec3 p = Player().Position();
-            const float dx = x - p.x, dz = z - p.z;
-            const float d = std::sqrt(dx * dx + dz * dz);
-            if (d <= reach) {
+            float ux = 0, uz = 0;
+            if (steer.Next(Player().Position(), reach, ux, uz) == steering::Steerer::Verdict::Arrived) {
                 joystick.Release();
                 return Step();
             }
-            joystick.Set({dx / d, dz / d});
+            joystick.Set({ux, uz});
             if (!Step()) return false;
         }
         joystick.Release();

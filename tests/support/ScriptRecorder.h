@@ -30,6 +30,7 @@
 #include "game/ui/NewLevelPanel.h"
 #include "game/ui/RVItemPanel.h"
 #include "game/ui/TakeOutPanel.h"
+#include "tests/support/Steering.h"
 
 namespace recording {
 
@@ -104,17 +105,18 @@ public:
         }
         return !done;
     }
-    // Steers straight at the point, turning again once the heading is off by more than a few degrees.
+    // Steers to the point as steering::Steerer heads, turning again once the heading is off by more
+    // than a few degrees.
     bool WalkTo(float x, float z, float reach = 0.3f, double seconds = 30) {
         const double until = GameTime() + seconds;
+        steering::Steerer steer(x, z);
         while (GameTime() < until) {
             const Vec3 p = SceneObject::FindObjectOfType<Player>()->Position();
-            const float dx = x - p.x, dz = z - p.z, d = std::sqrt(dx * dx + dz * dz);
-            if (d <= reach) {
+            float ux = 0, uz = 0;
+            if (steer.Next(p, reach, ux, uz) == steering::Steerer::Verdict::Arrived) {
                 Release();
                 return Step();
             }
-            const float ux = dx / d, uz = dz / d;
             if (!touched_ || ux * lastX() + uz * lastY() < 0.995f) Move(ux, uz);
             if (!Step()) return false;
         }

@@ -12,7 +12,10 @@
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/framework/CurrencyDataModel.h"
+#include "game/framework/Data.h"
 #include "game/framework/Managers.h"
+#include "game/progression/CostLabel.h"
 #include "game/framework/UIManager.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/EatInTableBuildLock.h"
@@ -173,6 +176,14 @@ inline EatInSystem::EatInTable* TableToClear() {
     return nullptr;
 }
 
+// To the long side of a table, south of it: its chairs stand east and west, and a seated customer there
+// would hold the player off the table's cleaning area.
+template <class Bot>
+void WalkToTableSide(Bot& bot, const EatInSystem::EatInTable& table) {
+    const engine::Vec3 p = table.Owner().GetTransform().Position();
+    bot.WalkTo(p.x, p.z - 1.1f, 0.3f, 20);
+}
+
 // One decision of the player: a walk and a short wait.
 template <class Bot>
 void PlayOnce(Bot& bot) {
@@ -184,13 +195,26 @@ void PlayOnce(Bot& bot) {
         FetchFood(bot, MissingForOrderCustomer(*player));
         return;
     }
-    if (arrow && arrow->IsShown() && arrow->Target()) {
+    // A price label pointed at while the wallet is empty: first earn what it asks on a round.
+    engine::SceneObject* pointed = arrow && arrow->IsShown() ? arrow->Target() : nullptr;
+    BuildableObject* priced = pointed && pointed->Parent() ? pointed->Parent()->TryGetComponent<BuildableObject>() : nullptr;
+    const bool broke = priced && priced->costLabel && &priced->costLabel->Owner() == pointed && Data::Currency().Cash() < 1;
+    if (arrow && arrow->IsShown() && arrow->Target() && !broke) {
         const engine::Vec3 p = arrow->Target()->GetTransform().Position();
         engine::SceneObject* target = arrow->Target();
+        if (EatInSystem::EatInTable* table = TableToClear()) {
+            const engine::Vec3 t = table->Owner().GetTransform().Position();
+            if (std::hypot(t.x - p.x, t.z - p.z) < 0.5f) {
+                WalkToTableSide(bot, *table);
+                bot.Wait(3, [arrow] { return !arrow->IsShown(); });
+                return;
+            }
+        }
         // The target may go while the bot walks (a tuft the arrow stood on is mown on the way).
         const engine::Ref<engine::SceneObject> targetAlive(target);
         bot.WalkTo(p.x, p.z, 0.3f, 20);
-        bot.Wait(1.5, [arrow] { return !arrow->IsShown(); });
+        // Long enough for a wipe begun at the station's edge (its solid keeps the player off its middle).
+        bot.Wait(3, [arrow] { return !arrow->IsShown(); });
         if (!arrow->IsShown() || !targetAlive.Get()) return;
         // An arrow at a storage's assist point stands beside the storage: step onto the storage itself.
         engine::SceneObject* storage = target->Parent();
@@ -232,8 +256,7 @@ void PlayOnce(Bot& bot) {
         return;
     }
     if (EatInSystem::EatInTable* table = TableToClear()) {
-        const engine::Vec3 p = table->Owner().GetTransform().Position();
-        bot.WalkTo(p.x, p.z, 0.4f, 20);
+        WalkToTableSide(bot, *table);
         bot.Wait(3, [table] { return !table->HasTrash() && !table->IsDirty(); });
         return;
     }

@@ -63,6 +63,37 @@ float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
     return ((p1 + d1 * s) - (p2 + d2 * t)).SqrLength();
 }
 
+// The closest points of two segments: c1 on p1q1, c2 on p2q2.
+void ClosestSegmentPoints(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, Vec3& c1, Vec3& c2) {
+    Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = d1.SqrLength(), e = d2.SqrLength(), f = Vec3::Dot(d2, r);
+    float s = 0, t = 0;
+    constexpr float eps = 1e-12f;
+    if (a <= eps && e <= eps) {
+    } else if (a <= eps) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = Vec3::Dot(d1, r);
+        if (e <= eps) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = Vec3::Dot(d1, d2);
+            float denom = a * e - b * b;
+            s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+}
+
 float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
     auto excess = [](float v, float h) {
         float a = std::fabs(v) - h;
@@ -76,13 +107,16 @@ float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
 // found in closed form. Exact, and a few dozen operations instead of a search of rotated probes.
 // The caller only asks whether it is at most `enough`: once an end point is that close, the rest
 // can only lower it, so that end's distance is answered at once.
-float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box, float enough) {
+float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box, float enough, float* nearestT = nullptr) {
     const Quat inv = box.rotation.Inverse();
     const Vec3 p = inv * (a - box.center);
     const Vec3 d = inv * (b - box.center) - p;
     const Vec3 h = box.halfExtents;
     auto at = [&](float t) { return AxisAlignedExcessSq(p + d * t, h); };
-    float best = std::min(at(0), at(1));
+    const float atA = at(0), atB = at(1);
+    float best = std::min(atA, atB);
+    float bestT = atB < atA ? 1.0f : 0.0f;
+    if (nearestT) *nearestT = bestT;
     if (best <= enough) return best;
     float breaks[8];
     int n = 0;
@@ -117,8 +151,12 @@ float SegmentBoxDistanceSq(Vec3 a, Vec3 b, const Shape& box, float enough) {
             }
         }
         const float t = A > 0 ? std::clamp(-B / A, lo, hi) : mid;
-        best = std::min(best, at(t));
+        if (const float v = at(t); v < best) {
+            best = v;
+            bestT = t;
+        }
     }
+    if (nearestT) *nearestT = bestT;
     return best;
 }
 
@@ -270,7 +308,128 @@ bool RaycastCapsule(const Shape& cap, Vec3 origin, Vec3 dir, float maxDistance, 
     return true;
 }
 
+// A sphere or capsule as a segment with a radius (a sphere's segment is one point).
+bool RoundOf(const Shape& s, Vec3& a, Vec3& b, float& r) {
+    if (s.kind == ShapeKind::Sphere) {
+        a = b = s.center;
+    } else if (s.kind == ShapeKind::Capsule) {
+        a = s.segmentA;
+        b = s.segmentB;
+    } else {
+        return false;
+    }
+    r = s.radius;
+    return true;
+}
+
+// Two points closer than this give no direction of their own.
+constexpr float kCoincident = 1e-6f;
+
+// A direction to part two shapes whose cores meet: sideways from `other`'s centre, else +X.
+Vec3 FallbackNormal(Vec3 bodyCenter, Vec3 otherCenter) {
+    Vec3 away = bodyCenter - otherCenter;
+    away.y = 0;
+    return away.SqrLength() > kCoincident * kCoincident ? away.Normalized() : Vec3::Right();
+}
+
+bool RoundRoundPenetration(Vec3 a1, Vec3 b1, float r1, Vec3 a2, Vec3 b2, float r2, Vec3& normal, float& depth) {
+    Vec3 c1, c2;
+    ClosestSegmentPoints(a1, b1, a2, b2, c1, c2);
+    const Vec3 gap = c1 - c2;
+    const float reach = r1 + r2;
+    const float d2 = gap.SqrLength();
+    if (d2 >= reach * reach) return false;
+    const float d = std::sqrt(d2);
+    normal = d > kCoincident ? gap / d : FallbackNormal((a1 + b1) * 0.5f, (a2 + b2) * 0.5f);
+    depth = reach - d;
+    return true;
+}
+
+bool RoundBoxPenetration(Vec3 a, Vec3 b, float r, const Shape& box, Vec3& normal, float& depth, bool sideways) {
+    float t = 0;
+    SegmentBoxDistanceSq(a, b, box, -1, &t);
+    const Quat inv = box.rotation.Inverse();
+    const Vec3 q = inv * (a + (b - a) * t - box.center);
+    const Vec3 h = box.halfExtents;
+    const Vec3 clamped{std::clamp(q.x, -h.x, h.x), std::clamp(q.y, -h.y, h.y), std::clamp(q.z, -h.z, h.z)};
+    const Vec3 gap = q - clamped;
+    const float d2 = gap.SqrLength();
+    if (d2 > 0) {
+        if (d2 >= r * r) return false;
+        const float d = std::sqrt(d2);
+        normal = box.rotation * (gap / d);
+        depth = r - d;
+        return true;
+    }
+    // The core is inside the box: out through the nearest face.
+    int axis = 0;
+    float least = std::numeric_limits<float>::infinity();
+    Vec3 axes[3];
+    BoxAxes(box, axes);
+    for (int k = 0; k < 3; ++k) {
+        if (sideways && std::fabs(axes[k].y) > 0.7071f) continue;
+        if (const float room = Component(h, k) - std::fabs(Component(q, k)); room < least) {
+            least = room;
+            axis = k;
+        }
+    }
+    Vec3 n{};
+    (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = Component(q, axis) < 0 ? -1.0f : 1.0f;
+    normal = box.rotation * n;
+    depth = r + least;
+    return true;
+}
+
+bool BoxBoxPenetration(const Shape& body, const Shape& other, Vec3& normal, float& depth) {
+    Vec3 axA[3], axB[3];
+    BoxAxes(body, axA);
+    BoxAxes(other, axB);
+    const Vec3 d = body.center - other.center;
+    float least = std::numeric_limits<float>::infinity();
+    Vec3 best{};
+    auto test = [&](Vec3 axis) {
+        if (axis.SqrLength() < 1e-10f) return true;  // parallel edges: covered by the face axes
+        axis = axis.Normalized();
+        float ra = 0, rb = 0;
+        for (int k = 0; k < 3; ++k) {
+            ra += Component(body.halfExtents, k) * std::fabs(Vec3::Dot(axA[k], axis));
+            rb += Component(other.halfExtents, k) * std::fabs(Vec3::Dot(axB[k], axis));
+        }
+        const float along = Vec3::Dot(d, axis);
+        const float overlap = ra + rb - std::fabs(along);
+        if (overlap <= 0) return false;
+        if (overlap < least) {
+            least = overlap;
+            best = along < 0 ? -axis : axis;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (!test(axA[i]) || !test(axB[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!test(Vec3::Cross(axA[i], axB[j]))) return false;
+    normal = best;
+    depth = least;
+    return true;
+}
+
 }  // namespace
+
+bool ShapePenetration(const Shape& body, const Shape& other, Vec3& normal, float& depth, bool sideways) {
+    Vec3 a1, b1, a2, b2;
+    float r1 = 0, r2 = 0;
+    const bool bodyRound = RoundOf(body, a1, b1, r1);
+    const bool otherRound = RoundOf(other, a2, b2, r2);
+    if (bodyRound && otherRound) return RoundRoundPenetration(a1, b1, r1, a2, b2, r2, normal, depth);
+    if (bodyRound) return RoundBoxPenetration(a1, b1, r1, other, normal, depth, sideways);
+    if (otherRound) {
+        if (!RoundBoxPenetration(a2, b2, r2, body, normal, depth, sideways)) return false;
+        normal = -normal;
+        return true;
+    }
+    return BoxBoxPenetration(body, other, normal, depth);
+}
 
 Bounds ShapeBounds(const Shape& s) {
     switch (s.kind) {

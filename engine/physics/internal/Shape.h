@@ -25,6 +25,10 @@ struct ShapeRayHit {
 Bounds ShapeBounds(const Shape& s);
 // Touching shapes overlap.
 bool ShapesOverlap(const Shape& a, const Shape& b);
+// How deep `body` sinks into `other`: false when they are apart or only touch. `normal` (unit) points
+// out of `other`, the way that moving `body` by `depth` along it parts them. With `sideways`, a body
+// whose core is inside `other` is let out through the nearest side face, never its top or bottom.
+bool ShapePenetration(const Shape& body, const Shape& other, Vec3& normal, float& depth, bool sideways = false);
 // `direction` must be normalised. A ray that starts inside the shape does not hit it.
 bool RaycastShape(const Shape& s, Vec3 origin, Vec3 direction, float maxDistance, ShapeRayHit& hit);
 
