@@ -64,6 +64,11 @@ void ReapplyStored() {
         info.viaLoading = true;
         EventCenter::Invoke(kOnUpgradeEvent, info);
     }
+    // A level without a capacity or a speed upgrade still gives the player's carrier and walk the stats.
+    if (Player* player = engine::SceneObject::FindObjectOfType<Player>()) {
+        player->PushCapacity(false);
+        player->PushMoveSpeed();
+    }
     RememberPlayer(State());
 }
 

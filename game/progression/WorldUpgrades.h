@@ -15,7 +15,8 @@ std::string TypeName(UpgradeType type);
 // The value of the cell's upgrade at its stored level (pair level - 1), 0 for a cell without pairs.
 int StoredValue(const UpgradeCellConfig& cell);
 // Raises "OnUpgrade" with viaLoading once per upgrade of the current level's world configuration, in
-// list order, with the value of its stored level. Run at every level start, after the spawn.
+// list order, with the value of its stored level, then pushes the player's capacity (front carrier)
+// and speed. Run at every level start, after the spawn.
 void ReapplyStored();
 
 // The saved count of world-map travels to another restaurant.
