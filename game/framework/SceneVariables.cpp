@@ -23,6 +23,7 @@
 #include "game/progression/BuildableObject.h"
 #include "game/progression/IBuildable.h"
 #include "game/progression/LockObject.h"
+#include "game/progression/WorldUpgrades.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/WashUpSink.h"
 #include "game/tutorial/RestaurantDoor.h"
@@ -83,6 +84,9 @@ void SceneVariables::Start() {
 
     // Customer spawning starts after the areas, build spots and locks are ready.
     if (auto* spawn = Project::Manager::SpawnManager::TryInstance()) spawn->InitSpawn();
+
+    // Stats start bare with the player: the bought world upgrades are applied again at every start.
+    WorldUpgrades::ReapplyStored();
 
     // The item-cell rows of the world configuration; a type listed twice keeps its first row.
     if (Data::LevelCount() > 0) {

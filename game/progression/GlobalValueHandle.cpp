@@ -4,6 +4,8 @@
 
 #include "game/config/Config.h"
 #include "game/config/SundryConfig.h"
+#include "game/framework/EventCenter.h"
+#include "game/progression/UpgradeInfo.h"
 
 void GlobalValueHandle::Awake() {
     MonoSingleton<GlobalValueHandle>::Awake();
@@ -14,6 +16,16 @@ void GlobalValueHandle::Awake() {
     cleanBotRange = AttributeModifier<float>(sundry.CleanBotRange_Base());
     cleanBotActiveTime = AttributeModifier<int>(sundry.CleanBotActiveTime_Base());
 }
+
+void GlobalValueHandle::OnEnable() {
+    EventCenter::AddListener<UpgradeInfo>(kOnUpgradeEvent, this, &GlobalValueHandle::OnUpgradeEvent);
+}
+
+void GlobalValueHandle::OnDisable() {
+    EventCenter::RemoveListener<UpgradeInfo>(kOnUpgradeEvent, this, &GlobalValueHandle::OnUpgradeEvent);
+}
+
+void GlobalValueHandle::OnUpgradeEvent(UpgradeInfo info) { OnUpgrade(static_cast<int>(info.upgradeType), info.Value); }
 
 void GlobalValueHandle::OnUpgrade(int upgradeType, int value) {
     if (upgradeType != 104) return;

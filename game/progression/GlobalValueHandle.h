@@ -9,6 +9,8 @@
 #include "game/framework/MonoSingleton.h"
 #include "game/progression/AttributeModifier.h"
 
+struct UpgradeInfo;
+
 class GlobalValueHandle : public MonoSingleton<GlobalValueHandle> {
 public:
     using SkillValue = std::function<double()>;
@@ -22,6 +24,9 @@ public:
     CurrencyAction<> onCleanBotStatChanged;
 
     void Awake() override;
+    // "OnUpgrade" is heard while the handle is active.
+    void OnEnable() override;
+    void OnDisable() override;
 
     float GlobalCashMul() const { return globalCashMul.FinalValue(); }
     float CustomerMoveSpeed() const { return customerMoveSpeed.FinalValue(); }
@@ -31,6 +36,7 @@ public:
 
     // GlobalCashMul 104 adds the value itself (not a hundredth); other types are ignored.
     void OnUpgrade(int upgradeType, int value);
+    void OnUpgradeEvent(UpgradeInfo info);
     // Skills 10001 (cash multiplier), 10018 (customer speed), 10019 (bot speed), 10020 (bot range),
     // 10021 (bot working time); others are ignored.
     void SetSkillData(int skillName, SkillValue value);

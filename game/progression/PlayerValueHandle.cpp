@@ -4,15 +4,20 @@
 
 #include "game/framework/EventCenter.h"
 #include "game/progression/AttributeModifier.h"
+#include "game/progression/UpgradeInfo.h"
 #include "game/simulation/Player.h"
 
 void PlayerValueHandle::OnEnable() {
     EventCenter::AddListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    EventCenter::AddListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
 }
 
 void PlayerValueHandle::OnDisable() {
     EventCenter::RemoveListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    EventCenter::RemoveListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
 }
+
+void PlayerValueHandle::OnUpgradeEvent(UpgradeInfo info) { OnUpgrade(static_cast<int>(info.upgradeType), info.Value); }
 
 Player* PlayerValueHandle::GetPlayer() {
     if (!player) player.Reset(Owner().TryGetComponent<Player>());

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 
 class Player;
+struct UpgradeInfo;
 
 class PlayerValueHandle : public engine::Component {
 public:
@@ -40,6 +41,8 @@ public:
 
     // Upgrade types: Capacity 101 (adds the value), MoveSpeed 102 (adds value / 100); others ignored.
     void OnUpgrade(int upgradeType, int value);
+    // "OnUpgrade", heard while the handle is active.
+    void OnUpgradeEvent(UpgradeInfo info);
     // Doubles the trash money while on.
     void SetDoubleRecycleMoney(bool isActive);
 

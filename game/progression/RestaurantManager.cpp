@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
+
 #include "game/config/Config.h"
 #include "game/config/GamePlayConfig.h"
 #include "game/config/MoneyConfig.h"
@@ -18,6 +20,16 @@
 #include "game/progression/StarSystem.h"
 
 namespace RestaurantSystem {
+
+namespace {
+struct RestaurantEvents {
+    CurrencyAction<Restaurant> restaurantUnlock;
+};
+}  // namespace
+
+CurrencyAction<Restaurant>& RestaurantManager::OnRestaurantUnlock() {
+    return engine::Application::Current().GetOrAddService<RestaurantEvents>().restaurantUnlock;
+}
 
 void RestaurantManager::Awake() {
     MonoSingleton<RestaurantManager>::Awake();
@@ -110,6 +122,7 @@ void RestaurantManager::UnlockRestaurant(struct RestaurantData& record) {
             break;
         }
     RestaurantData().SetRestaurantData(unlocked);
+    OnRestaurantUnlock().Invoke(unlocked.restaurantType);
 }
 
 bool RestaurantManager::NeedWorldMapAndUnlock() const { return Config::SundryConfig().NeedWorldMap() && IsMapUnlock(); }

@@ -3,6 +3,7 @@
 // and each restaurant's offline reward.
 #include <optional>
 
+#include "game/framework/CurrencyAction.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/progression/Restaurant.h"
 #include "game/config/cfg/RestaurantConfig.h"
@@ -41,6 +42,8 @@ public:
     double GetRestaurantOfflineRewardValue(Restaurant restaurant);
     void GetOfflineReward(Restaurant restaurant, float rate, bool needRewardCount, double rewardCount);
     void UnlockRestaurant(struct RestaurantData& record);
+    // Raised after every unlock has been written, with the restaurant (also for one unlocked before).
+    static CurrencyAction<Restaurant>& OnRestaurantUnlock();
 
     // Heard only while the tuning switch needWorldMap is on.
     void OnBuildComplete(int buildId);

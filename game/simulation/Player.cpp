@@ -77,7 +77,7 @@ int Player::CreateEntity() {
     world.Add<Ecs::Transform>(entity).transform = &root;
     world.Add<Ecs::Animator>(entity).animator.Reset(animator.Get());
     Ecs::Move& move = world.Add<Ecs::Move>(entity);
-    move.moveSpeed = 3;
+    move.moveSpeed = moveSpeed.FinalValue();
     Ecs::Rotate& rotate = world.Add<Ecs::Rotate>(entity);
     rotate.targetDegree = root.EulerAngles().y;
     rotate.rotateSpeed = 1080;

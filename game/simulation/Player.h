@@ -79,8 +79,8 @@ public:
 
     // [SECTION] simulation
     // The spawn's part of the player: the object's entity (also FoodWorld::playerEntityId) with its body,
-    // visible root, animator, speed 3, turning at 1080 degrees per second from the body's current yaw,
-    // bonus meter and the player tag, then both carriers' entities. Returns the entity.
+    // visible root, animator, the speed stat's final value, turning at 1080 degrees per second from the
+    // body's current yaw, bonus meter and the player tag, then both carriers' entities. Returns the entity.
     int CreateEntity();
     // The player's live entity, or -1 before it is spawned.
     int EntityId() const;

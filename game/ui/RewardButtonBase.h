@@ -2,6 +2,8 @@
 // The base of the buttons that pay for something (cash, tokens) or get it by a ticket or a video.
 // A dialog never pays itself: it adds its grant routine to GetRewardEvent while it is active and
 // grants when the event fires.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
@@ -26,4 +28,5 @@ public:
 
 private:
     int clickId_ = -1;
+    int64_t clickFrame_ = -1;  // the frame of the last click taken; one click a frame
 };

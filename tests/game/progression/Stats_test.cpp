@@ -133,7 +133,7 @@ TEST_F(StatHandleTest, ANewSkinReplacesTheOldSkinsBonuses) {
     EXPECT_EQ(front->maxCapacity, 7);
     handle->SetSkinData(0, 2, 0);
     EXPECT_EQ(front->maxCapacity, 5) << "the previous skin's capacity is removed";
-    EXPECT_FLOAT_EQ(player->moveSpeed.FinalValue(), 5 + 5 * 2);
+    EXPECT_FLOAT_EQ(player->moveSpeed.FinalValue(), 3 + 3 * 2);
 }
 
 TEST_F(StatHandleTest, TrashMoneyTakesSkinAndBonusMultipliersInEitherOrder) {

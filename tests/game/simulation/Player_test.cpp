@@ -70,7 +70,7 @@ TEST_F(PlayerTest, StatsStartFromTheLevelRow) {
         int capacity;
         float filling, clean, trash;
     };
-    for (const Case& c : {Case{1, 5, 5, 0.25f, 1.5f, 2}, Case{2, 5, 6, 0.25f, 1.5f, 4}}) {
+    for (const Case& c : {Case{1, 3, 5, 0.25f, 1.5f, 2}, Case{2, 3, 5, 0.25f, 1.5f, 4}}) {
         SCOPED_TRACE(c.level);
         Player& player = SpawnPlayer(c.level);
         EXPECT_FLOAT_EQ(player.moveSpeed.FinalValue(), c.speed);
@@ -123,7 +123,7 @@ TEST_F(PlayerTest, JoystickMovesThePlayerAtItsSpeedStatInTheCamerasFrame) {
         // The reading of one frame moves the body at the next fixed step.
         Steps(3);
         const engine::Vec3 v = body.Velocity();
-        EXPECT_NEAR(v.x, 5, 1e-4f) << "stick up walks along the camera's forward (+X), at full speed";
+        EXPECT_NEAR(v.x, 3, 1e-4f) << "stick up walks along the camera's forward (+X), at full speed";
         EXPECT_NEAR(v.z, 0, 1e-4f);
         EXPECT_TRUE(animator.GetBool("IsMoving"));
     }
@@ -140,7 +140,7 @@ TEST_F(PlayerTest, JoystickMovesThePlayerAtItsSpeedStatInTheCamerasFrame) {
     Stick().Set({0, 1});
     Steps(3);
     EXPECT_NEAR(body.Velocity().x, 0, 1e-4f);
-    EXPECT_NEAR(body.Velocity().z, -5, 1e-4f) << "a turned camera turns the stick's frame with it";
+    EXPECT_NEAR(body.Velocity().z, -3, 1e-4f) << "a turned camera turns the stick's frame with it";
 }
 
 TEST_F(PlayerTest, FrozenPlayerTakesTheStickButStandsUntilReleased) {
@@ -172,16 +172,16 @@ TEST_F(PlayerTest, RidingScalesTheLevelBaseSpeedAndDismountingRestoresIt) {
     const int entity = player.EntityId();
 
     bikes.ActivateBike(BikeName::平衡车);
-    EXPECT_FLOAT_EQ(player.moveSpeed.BaseValue(), 7.5f);
-    EXPECT_FLOAT_EQ(World().Get<Ecs::Move>(entity).moveSpeed, 8.5f);
+    EXPECT_FLOAT_EQ(player.moveSpeed.BaseValue(), 4.5f);
+    EXPECT_FLOAT_EQ(World().Get<Ecs::Move>(entity).moveSpeed, 5.5f);
     EXPECT_FLOAT_EQ(bikes.GetBikeMoveMul, 1.5f);
     EXPECT_FLOAT_EQ(player.animator->GetLayerWeight(2), 1);
 
     bikes.DisActivateBike(BikeName::Scooter);
     EXPECT_EQ(bikes.curActiveBike, BikeName::平衡车) << "only the current ride is dismounted by name";
     bikes.DisActivateBike(BikeName::平衡车);
-    EXPECT_FLOAT_EQ(player.moveSpeed.BaseValue(), 5);
-    EXPECT_FLOAT_EQ(World().Get<Ecs::Move>(entity).moveSpeed, 6);
+    EXPECT_FLOAT_EQ(player.moveSpeed.BaseValue(), 3);
+    EXPECT_FLOAT_EQ(World().Get<Ecs::Move>(entity).moveSpeed, 4);
     EXPECT_FLOAT_EQ(player.animator->GetLayerWeight(2), 0);
 
     bikes.ActivateBike(BikeName::Scooter);
