@@ -1,9 +1,12 @@
 #include "game/progression/BuildableObject_Scelect.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/data/RunReport.h"
 #include "engine/device/Joystick.h"
 #include "engine/log/Log.h"
 #include "game/config/BuildConfig.h"
@@ -17,6 +20,32 @@
 #include "game/progression/BuildDataModel.h"
 #include "game/progression/IBuildable.h"
 #include "game/progression/StarSystem.h"
+
+namespace {
+
+// The run report's "progression.buildChoices": every spot with a choice of looks met in the run, by
+// build id, as last loaded or chosen (it outlives a level change).
+struct BuildChoiceReport {
+    std::map<int, engine::Json> spots;
+
+    static BuildChoiceReport& Current() {
+        engine::Application& app = engine::Application::Current();
+        if (auto* report = app.TryGetService<BuildChoiceReport>()) return *report;
+        auto report = std::make_shared<BuildChoiceReport>();
+        app.SetService<BuildChoiceReport>(report);
+        std::weak_ptr<BuildChoiceReport> weak = report;
+        engine::RunReport::Current().AddProvider([weak](engine::Json& out) {
+            auto self = weak.lock();
+            if (!self) return;
+            engine::Json list = engine::Json::array();
+            for (const auto& [id, entry] : self->spots) list.push_back(entry);
+            out["progression"]["buildChoices"] = list;
+        });
+        return *report;
+    }
+};
+
+}  // namespace
 
 // [SECTION] lifecycle
 
@@ -183,6 +212,7 @@ void BuildableObject_Scelect::LoadData(int index) {
         for (int level = 1; level <= BuildConfig()->MaxLevel(); ++level) levelDataList.push_back({level, -1});
         SaveData();
     }
+    Report();
     ShowMaxLabel(CheckToPopLevelMaxCostLabel());
 }
 
@@ -191,8 +221,19 @@ void BuildableObject_Scelect::SaveData() {
     record.levelDataList = levelDataList;
     record.buildSelectIdx = curSelectIndex;
     record.isMax = isSelectMax;
+    Report();
     if (curBuildCost > 0) engine::Log::Info("尝试钱数打点" + std::to_string(curBuildCost));
     BuildableObject::SaveData();
+}
+
+void BuildableObject_Scelect::Report() const {
+    engine::Json choices = engine::Json::array();
+    for (const BuildData::BuildLevelData& entry : levelDataList) choices.push_back(entry.buildSelectIdx);
+    BuildChoiceReport::Current().spots[BuildID] = {{"buildID", BuildID},
+                                                   {"level", buildLevel},
+                                                   {"choices", choices},
+                                                   {"extraChoice", isSelectMax},
+                                                   {"priceBonus", Config::SelectBuild().GetCurItemPriceMultipleAmount(BuildID)}};
 }
 
 void BuildableObject_Scelect::ShowMaxLabel(bool shown) {

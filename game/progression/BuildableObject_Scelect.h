@@ -60,6 +60,8 @@ public:
     bool ChoicePending() const { return choicePending_; }
 
 private:
+    // The spot's entry of the run report.
+    void Report() const;
     void ShowMaxLabel(bool shown);
     void Confetti();
 
