@@ -22,7 +22,10 @@ namespace EatInSystem {
 
 void UpgradableTable::Start() {
     UpdateUI();
-    InitCurTable();
+    // The spot shows the saved model once it is built; before that no model is there to seat anyone.
+    RVTableBuildLock* lock = rVTableBuildLock.Get();
+    const BuildableObject* build = lock ? lock->GetBuild() : nullptr;
+    if (build && build->buildLevel > 0 && lock->IsVIPTable()) InitCurTable();
 }
 
 void UpgradableTable::OnEnable() {

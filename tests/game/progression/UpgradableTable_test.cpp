@@ -96,3 +96,15 @@ TEST_F(UpgradableTableTest, ATicketUpgradesAtOnceAndTheTopLevelHidesThePanel) {
     table->UpgradeByRv();
     EXPECT_EQ(Data::Currency().TicketCount(), 1) << "nothing is spent at the top";
 }
+
+TEST_F(UpgradableTableTest, AnUnbuiltSpotShowsNoModelToSeatCustomersAt) {
+    engine::SceneObject& other = engine::Resources::Current().Instantiate("Prefabs/Build/RVTableSpot", props);
+    other.GetComponent<BuildableObject>().BuildID = 1;
+    // As the level start does: the spot loads unbuilt and hides its table, then the table starts.
+    other.GetComponent<BuildableObject>().LoadData(0);
+    other.GetComponent<RVTableBuildLock>().InitBuild();
+    app.Tick(1.0f / 60);
+    const UpgradableTable& unbuilt = other.GetComponent<UpgradableTable>();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FALSE(unbuilt.eatInTableList[i]->IsActive()) << "model " << i;
+}
