@@ -14,6 +14,7 @@
 #include "game/framework/VantoUtility.h"
 #include "game/progression/RVTableBuildLock.h"
 #include "game/services/AdsManager.h"
+#include "game/simulation/Player.h"
 #include "game/stations/EatInTable.h"
 
 namespace EatInSystem {
@@ -231,10 +232,12 @@ void UpgradeableTable_UI::LateUpdate() {
     RVTableBuildLock* lock = table->rVTableBuildLock.Get();
     const BuildableObject* build = lock ? lock->GetBuild() : nullptr;
     bool shown = table->Owner().ActiveInHierarchy() && build && build->buildLevel > 0 && lock->IsVIPTable();
+    const engine::SceneObject& at = anchor ? *anchor.Get() : table->Owner();
+    const Player* player = engine::SceneObject::FindObjectOfType<Player>();
+    shown = shown && player && engine::Vec3::Distance(player->Position(), at.GetTransform().Position()) <= showDistance;
     const engine::Camera* camera = engine::Camera::Main();
     engine::Vec3 screen{};
     if (shown && camera) {
-        const engine::SceneObject& at = anchor ? *anchor.Get() : table->Owner();
         screen = camera->WorldToScreenPoint(at.GetTransform().Position());
         shown = screen.z > 0;
     }

@@ -76,12 +76,14 @@ private:
     bool upgrading_ = false;
 };
 
-// Refreshes its table's panel whenever it is shown.
+// The table's panel over the table while the player is near it (then the camera has the table near
+// the middle of the screen, clear of the HUD); refreshes the panel whenever it is shown.
 class UpgradeableTable_UI : public engine::Component {
 public:
     engine::Ref<UpgradableTable> upgradableTable;
     engine::Ref<engine::SceneObject> anchor;  // the point of the world the panel floats over
     engine::Vec3 screenOffset{0, 0, 0};        // in dialog-canvas units, added to the anchor's point
+    float showDistance = 5;                    // metres: shown while the player is this near the anchor
 
     void Start() override;
     void OnEnable() override;
@@ -90,7 +92,8 @@ public:
     static void Reflect(engine::Fields<UpgradeableTable_UI>& f) {
         f.Field("upgradableTable", &UpgradeableTable_UI::upgradableTable)
             .Field("anchor", &UpgradeableTable_UI::anchor)
-            .Field("screenOffset", &UpgradeableTable_UI::screenOffset);
+            .Field("screenOffset", &UpgradeableTable_UI::screenOffset)
+            .Field("showDistance", &UpgradeableTable_UI::showDistance);
     }
 };
 
