@@ -76,7 +76,10 @@ int SelectBuildTable::GetMaxItemPriceMultiple(int buildID) const {
 }
 
 int SelectBuildTable::GetCurItemPriceMultipleAmount(int buildID) const {
-    const BuildData& record = BuildDataModel::Current().GetData(buildID);
+    return GetItemPriceMultipleAmount(buildID, BuildDataModel::Current().GetData(buildID));
+}
+
+int SelectBuildTable::GetItemPriceMultipleAmount(int buildID, const BuildData& record) const {
     if (record.isMax) {
         const int max = GetMaxItemPriceMultiple(buildID);
         engine::Log::Info("当前物品价格倍数为:最大值" + std::to_string(max));

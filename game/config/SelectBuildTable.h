@@ -7,6 +7,8 @@
 
 #include "engine/data/Reflection.h"
 
+struct BuildData;
+
 class SelectBuildConfig {
 public:
     struct LevelConfig {
@@ -58,6 +60,8 @@ public:
     // The station's item-price bonus from its saved build record: the maximum once the extra choice
     // was taken, else the moneyMultiple summed over the chosen cells that exist.
     int GetCurItemPriceMultipleAmount(int buildID) const;
+    // The same for a given record (of any restaurant).
+    int GetItemPriceMultipleAmount(int buildID, const BuildData& record) const;
 
     static void Reflect(engine::Fields<SelectBuildTable>& f);
 };

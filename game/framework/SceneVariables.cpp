@@ -23,6 +23,7 @@
 #include "game/progression/BuildableObject.h"
 #include "game/progression/IBuildable.h"
 #include "game/progression/LockObject.h"
+#include "game/progression/BuildableObject_Scelect.h"
 #include "game/progression/SelectBuild.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/WashUpSink.h"
@@ -82,6 +83,7 @@ void SceneVariables::Start() {
         for (LockObject* lock : SceneProps->GetComponentsInChildren<LockObject>(false)) lock->Bind();
         // Stations with a choice of looks read their appearance rows once the spots have loaded.
         for (SelectBuild* look : SceneProps->GetComponentsInChildren<SelectBuild>(false)) look->LoadConfig();
+        BuildableObject_Scelect::InstallReport();
     }
 
     // Customer spawning starts after the areas, build spots and locks are ready.

@@ -17,35 +17,12 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/Managers.h"
 #include "game/framework/ResourceManager.h"
+#include "game/framework/PlayerPrefs.h"
 #include "game/progression/BuildDataModel.h"
+#include "game/progression/Restaurant.h"
 #include "game/progression/IBuildable.h"
 #include "game/progression/StarSystem.h"
 
-namespace {
-
-// The run report's "progression.buildChoices": every spot with a choice of looks met in the run, by
-// build id, as last loaded or chosen (it outlives a level change).
-struct BuildChoiceReport {
-    std::map<int, engine::Json> spots;
-
-    static BuildChoiceReport& Current() {
-        engine::Application& app = engine::Application::Current();
-        if (auto* report = app.TryGetService<BuildChoiceReport>()) return *report;
-        auto report = std::make_shared<BuildChoiceReport>();
-        app.SetService<BuildChoiceReport>(report);
-        std::weak_ptr<BuildChoiceReport> weak = report;
-        engine::RunReport::Current().AddProvider([weak](engine::Json& out) {
-            auto self = weak.lock();
-            if (!self) return;
-            engine::Json list = engine::Json::array();
-            for (const auto& [id, entry] : self->spots) list.push_back(entry);
-            out["progression"]["buildChoices"] = list;
-        });
-        return *report;
-    }
-};
-
-}  // namespace
 
 // [SECTION] lifecycle
 
@@ -212,7 +189,6 @@ void BuildableObject_Scelect::LoadData(int index) {
         for (int level = 1; level <= BuildConfig()->MaxLevel(); ++level) levelDataList.push_back({level, -1});
         SaveData();
     }
-    Report();
     ShowMaxLabel(CheckToPopLevelMaxCostLabel());
 }
 
@@ -221,19 +197,43 @@ void BuildableObject_Scelect::SaveData() {
     record.levelDataList = levelDataList;
     record.buildSelectIdx = curSelectIndex;
     record.isMax = isSelectMax;
-    Report();
     if (curBuildCost > 0) engine::Log::Info("尝试钱数打点" + std::to_string(curBuildCost));
     BuildableObject::SaveData();
 }
 
-void BuildableObject_Scelect::Report() const {
-    engine::Json choices = engine::Json::array();
-    for (const BuildData::BuildLevelData& entry : levelDataList) choices.push_back(entry.buildSelectIdx);
-    BuildChoiceReport::Current().spots[BuildID] = {{"buildID", BuildID},
-                                                   {"level", buildLevel},
-                                                   {"choices", choices},
-                                                   {"extraChoice", isSelectMax},
-                                                   {"priceBonus", Config::SelectBuild().GetCurItemPriceMultipleAmount(BuildID)}};
+void BuildableObject_Scelect::InstallReport() {
+    engine::Application& app = engine::Application::Current();
+    if (app.TryGetService<BuildChoiceReportFlag>()) return;
+    app.SetService<BuildChoiceReportFlag>(std::make_shared<BuildChoiceReportFlag>());
+    // Read from the store, so a run in another restaurant, or after a restart, reports the same.
+    engine::RunReport::Current().AddProvider([](engine::Json& out) {
+        engine::Json list = engine::Json::array();
+        const SelectBuildTable& table = Config::SelectBuild();
+        for (int restaurant = 0; restaurant < 10; ++restaurant) {
+            const std::string prefix = RestaurantSystem::RestaurantName(restaurant) + BuildDataModel::BUILD_DATA_KEY;
+            for (const SelectBuildConfig& row : table.allSelectBuildConfigs) {
+                const std::string key = prefix + std::to_string(row.buildID);
+                if (!PlayerPrefs::HasKey(key)) continue;
+                BuildData record;
+                try {
+                    from_json(nlohmann::json::parse(PlayerPrefs::GetString(key)), record);
+                } catch (const std::exception&) {
+                    continue;  // the spot reports a damaged record when it loads
+                }
+                // Only a spot with a choice of looks keeps one entry per build level.
+                if (record.CurLevel < 0 || record.levelDataList.empty()) continue;
+                engine::Json choices = engine::Json::array();
+                for (const BuildData::BuildLevelData& entry : record.levelDataList) choices.push_back(entry.buildSelectIdx);
+                list.push_back({{"buildID", row.buildID},
+                                {"restaurant", restaurant + 1},
+                                {"level", record.CurLevel},
+                                {"choices", choices},
+                                {"extraChoice", record.isMax},
+                                {"priceBonus", table.GetItemPriceMultipleAmount(row.buildID, record)}});
+            }
+        }
+        out["progression"]["buildChoices"] = list;
+    });
 }
 
 void BuildableObject_Scelect::ShowMaxLabel(bool shown) {

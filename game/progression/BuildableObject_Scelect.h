@@ -59,9 +59,12 @@ public:
     // A choice step was paid and its choice not taken yet (this run).
     bool ChoicePending() const { return choicePending_; }
 
+    // The run report's "progression.buildChoices": every saved spot with a choice of looks, in every
+    // restaurant. Installed once per run by the level start.
+    static void InstallReport();
+
 private:
-    // The spot's entry of the run report.
-    void Report() const;
+    struct BuildChoiceReportFlag {};
     void ShowMaxLabel(bool shown);
     void Confetti();
 

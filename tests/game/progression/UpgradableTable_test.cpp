@@ -58,8 +58,10 @@ TEST_F(UpgradableTableTest, CashBuysAStepOnceWhenItCoversThePriceAndTheWalletIsS
     EXPECT_EQ(table->Level(), 1) << "299 does not cover 300";
     GiveCash(301);
     EXPECT_TRUE(table->btn_Money->interactable);
-    table->btn_Money->Click();
-    table->btn_Money->Click();  // the same frame
+    // The panel shows only with the player near (the road test presses it); here it is called as its
+    // button would.
+    table->UpgradeByMoney();
+    table->UpgradeByMoney();  // the same frame
     EXPECT_EQ(table->Level(), 2);
     EXPECT_DOUBLE_EQ(Data::Currency().Cash(), 300) << "one step bought";
     EXPECT_DOUBLE_EQ(StoredCash(), 300);
@@ -78,12 +80,12 @@ TEST_F(UpgradableTableTest, ATicketUpgradesAtOnceAndTheTopLevelHidesThePanel) {
     Data::Currency().AddTickets(3, "", "");
     int watched = 0;
     EventCenter::AddListener("OnWatchRVSuccess", &watched, [&] { ++watched; });
-    table->btn_RV->Click();
+    table->UpgradeByRv();
     EXPECT_EQ(table->Level(), 2);
     EXPECT_EQ(Data::Currency().TicketCount(), 2);
     EXPECT_EQ(watched, 1);
     Settle();
-    table->btn_RV->Click();
+    table->UpgradeByRv();
     Settle();
     EventCenter::RemoveListener("OnWatchRVSuccess", &watched);
     EXPECT_EQ(table->Level(), 3);
