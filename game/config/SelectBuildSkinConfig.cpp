@@ -6,6 +6,7 @@ void SelectBuildSkinConfig::LevelConfig::CellConfig::Show() {
     object->GetTransform().SetLocalScale({0, 0, 0});
     object->SetActive(true);
     skinTransTween = engine::Tween::LocalScale(object->GetTransform(), 1.0f, 0.2f);
+    skinTransTween.SetEase(engine::Ease::OutBack);
 }
 
 void SelectBuildSkinConfig::LevelConfig::CellConfig::Hide() {

@@ -7,6 +7,7 @@
 
 #include "engine/data/DataError.h"
 #include "engine/log/Log.h"
+#include "game/progression/BuildDataModel.h"
 
 void SelectBuildConfig::LevelConfig::CellConfig::Reflect(engine::Fields<CellConfig>& f) {
     f.Field("Icon", &CellConfig::Icon)
@@ -66,13 +67,33 @@ int SelectBuildTable::GetMaxItemPriceMultiple(int buildID) const {
     if (const SelectBuildConfig* build = GetBuildConfig(buildID)) {
         for (const auto& level : build->levelBuildConfigList) {
             int best = 0;
-            for (size_t i = 0; i < level.selectConfigList.size(); ++i)
-                best = i == 0 ? level.selectConfigList[i].moneyMultiple : std::max(best, level.selectConfigList[i].moneyMultiple);
+            for (const auto& cell : level.selectConfigList) best = std::max(best, cell.moneyMultiple);
             sum = std::clamp<int64_t>(sum + best, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         }
     }
     engine::Log::Info("这个物品的物品价格倍数为:最大值" + std::to_string(sum));
     return sum;
+}
+
+int SelectBuildTable::GetCurItemPriceMultipleAmount(int buildID) const {
+    return GetItemPriceMultipleAmount(buildID, BuildDataModel::Current().GetData(buildID));
+}
+
+int SelectBuildTable::GetItemPriceMultipleAmount(int buildID, const BuildData& record) const {
+    if (record.isMax) {
+        const int max = GetMaxItemPriceMultiple(buildID);
+        engine::Log::Info("当前物品价格倍数为:最大值" + std::to_string(max));
+        return max;
+    }
+    const SelectBuildConfig* build = GetBuildConfig(buildID);
+    if (!build) return 0;
+    int64_t sum = 0;
+    for (const BuildData::BuildLevelData& chosen : record.levelDataList) {
+        if (chosen.buildSelectIdx < 0) continue;
+        if (const auto* cell = build->GetCellConfig(chosen.buildLevel, chosen.buildSelectIdx))
+            sum = std::clamp<int64_t>(sum + cell->moneyMultiple, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(sum);
 }
 
 void SelectBuildTable::Reflect(engine::Fields<SelectBuildTable>& f) {

@@ -7,6 +7,8 @@
 
 #include "engine/data/Reflection.h"
 
+struct BuildData;
+
 class SelectBuildConfig {
 public:
     struct LevelConfig {
@@ -53,8 +55,13 @@ public:
     const SelectBuildConfig* GetBuildConfig(int BuildID) const;
     // moneyMultiple of an existing cell; throws std::out_of_range when the build or cell is missing.
     int GetLevelItemPriceMultiple(int buildID, int buildLevel, int index) const;
-    // The sum over the build's level entries of each entry's largest moneyMultiple.
+    // The sum over the build's level entries of each entry's largest moneyMultiple (never below 0).
     int GetMaxItemPriceMultiple(int buildID) const;
+    // The station's item-price bonus from its saved build record: the maximum once the extra choice
+    // was taken, else the moneyMultiple summed over the chosen cells that exist.
+    int GetCurItemPriceMultipleAmount(int buildID) const;
+    // The same for a given record (of any restaurant).
+    int GetItemPriceMultipleAmount(int buildID, const BuildData& record) const;
 
     static void Reflect(engine::Fields<SelectBuildTable>& f);
 };

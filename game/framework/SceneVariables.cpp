@@ -24,6 +24,8 @@
 #include "game/progression/IBuildable.h"
 #include "game/progression/LockObject.h"
 #include "game/progression/WorldUpgrades.h"
+#include "game/progression/BuildableObject_Scelect.h"
+#include "game/progression/SelectBuild.h"
 #include "game/simulation/SpawnManager.h"
 #include "game/stations/WashUpSink.h"
 #include "game/tutorial/RestaurantDoor.h"
@@ -80,6 +82,9 @@ void SceneVariables::Start() {
         }
         // Locks read the build levels, so they bind after every spot has loaded.
         for (LockObject* lock : SceneProps->GetComponentsInChildren<LockObject>(false)) lock->Bind();
+        // Stations with a choice of looks read their appearance rows once the spots have loaded.
+        for (SelectBuild* look : SceneProps->GetComponentsInChildren<SelectBuild>(false)) look->LoadConfig();
+        BuildableObject_Scelect::InstallReport();
     }
 
     // Customer spawning starts after the areas, build spots and locks are ready.

@@ -75,7 +75,10 @@ public:
     // at least 1, then at most the cash and at most what is left to pay.
     static double DrainStep(double levelCost, float deltaTime, double cash, double remaining);
 
-    static void Reflect(engine::Fields<BuildableObject>& f) {
+    static void Reflect(engine::Fields<BuildableObject>& f) { ReflectBase(f); }
+    // The spot's designer fields, for derived spots' own Reflect.
+    template <class T>
+    static void ReflectBase(engine::Fields<T>& f) {
         f.Field("BuildID", &BuildableObject::BuildID)
             .Field("area", &BuildableObject::area)
             .Field("costLabel", &BuildableObject::costLabel)

@@ -2,12 +2,14 @@
 
 #include "engine/data/Reflection.h"
 #include "game/progression/BuildableObject.h"
+#include "game/progression/BuildableObject_Scelect.h"
 #include "game/progression/CostLabel.h"
 #include "game/progression/EatInTableBuildLock.h"
 #include "game/progression/LockObject.h"
 #include "game/progression/NormalBuildObj.h"
 #include "game/progression/NormalLockObj.h"
 #include "game/progression/RVTableBuildLock.h"
+#include "game/progression/SelectBuild.h"
 #include "game/progression/TimeFillLabel.h"
 
 void RegisterProgressionTypes() {
@@ -20,4 +22,6 @@ void RegisterProgressionTypes() {
     ComponentTypes::Register<RVTableBuildLock>("RVTableBuildLock");
     ComponentTypes::Register<NormalBuildObj>("NormalBuildObj");
     ComponentTypes::Register<TimeFillLabel>("TimeFillLabel");
+    ComponentTypes::Register<BuildableObject_Scelect>("BuildableObject_Scelect");
+    ComponentTypes::Register<SelectBuild>("SelectBuild");
 }

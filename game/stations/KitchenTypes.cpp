@@ -48,4 +48,5 @@ void RegisterKitchenTypes() {
     ComponentTypes::Register<ProcessingOutputStorage>("ProcessingOutputStorage");
     ComponentTypes::Register<ProcessingTableVisiable>("ProcessingTableVisiable");
     ComponentTypes::Register<ProcessingTable>("ProcessingTable");
+    ComponentTypes::Register<ProcessingTable_Choose>("ProcessingTable_Choose");
 }

@@ -1,6 +1,14 @@
 #include "game/stations/ProcessingTable.h"
 
+#include "game/config/BuildConfig.h"
+#include "game/config/Config.h"
+#include "game/config/SelectBuildTable.h"
+#include "game/framework/CameraController.h"
+#include "game/framework/EventCenter.h"
 #include "game/framework/FlyObject.h"
+#include "game/framework/UIManager.h"
+#include "game/progression/BuildableObject_Scelect.h"
+#include "game/ui/ChooseNewBuildPanel.h"
 #include "game/framework/Managers.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/Item.h"
@@ -21,6 +29,24 @@ void FlyOntoTable(engine::SceneObject& item, engine::Transform& point, std::func
 void ProcessingTable::Start() {
     CookingCycle::ResetBar(filling.Get());
     if (IsMultipleInput()) processingItems_.assign(inputItemTypes.size(), {});
+}
+
+void ProcessingTable::OnEnable() {
+    EventCenter::AddListener<int, int>("OnBuildSelectComplete", this, &ProcessingTable::OnBuildSelectComplete);
+    EventCenter::AddListener<int, int>("OnMaxBuildSelectComplete", this, &ProcessingTable::OnMaxBuildSelectComplete);
+    if (auto* spot = dynamic_cast<BuildableObject_Scelect*>(GetBuild())) {
+        listenedSpot_.Reset(spot);
+        spot->fillLabelFull.Add(this, [this] {
+            if (BuildableObject* build = GetBuild(); build && build->BuildConfig()) OpenChoice(build->BuildConfig()->MaxLevel(), true);
+        });
+    }
+}
+
+void ProcessingTable::OnDisable() {
+    EventCenter::RemoveListener<int, int>("OnBuildSelectComplete", this, &ProcessingTable::OnBuildSelectComplete);
+    EventCenter::RemoveListener<int, int>("OnMaxBuildSelectComplete", this, &ProcessingTable::OnMaxBuildSelectComplete);
+    if (auto* spot = dynamic_cast<BuildableObject_Scelect*>(listenedSpot_.Get())) spot->fillLabelFull.Remove(this);
+    listenedSpot_.Reset(nullptr);
 }
 
 void ProcessingTable::Update() {
@@ -159,17 +185,69 @@ void ProcessingTable::InitBuild() {
     LevelArray::CheckNotEmpty(owner, "inputCapacity", inputCapacity.size());
     LevelArray::CheckNotEmpty(owner, "outPutCapacity", outPutCapacity.size());
     LevelArray::CheckNotEmpty(owner, "processingTimes", processingTimes.size());
-    CookingCycle::SetActive(visiable, Level() > 0);
+    const int level = Level();
+    CookingCycle::SetActive(visiable, level > 0);
     SetStorages();
-    ShowLevel(Level(), false);
+    if (level > 0 && IsSelectLevel(level)) {
+        const BuildableObject* build = GetBuild();
+        itemPriceMul = Config::SelectBuild().GetCurItemPriceMultipleAmount(build ? build->BuildID : 0);
+        if (SelectBuild* look = selectBuild.Get()) look->ShowSelectBuildCurrentSkin();
+    } else {
+        ShowLevel(level, false);
+    }
 }
 
-// The appearance choice of flagged levels belongs to the build-choice dialog, which this build does not
-// have yet; every level shows its own model.
 void ProcessingTable::OnUpgrade(int level) {
     if (level == 1) CookingCycle::SetActive(visiable, true);
-    ShowLevel(level, true);
+    if (IsSelectLevel(level))
+        OpenChoice(level, false);
+    else
+        ShowLevel(level, true);
     SetStorages();
+}
+
+bool ProcessingTable::IsSelectLevel(int level) {
+    const BuildableObject* build = GetBuild();
+    const ::BuildConfig* config = build ? build->BuildConfig() : nullptr;
+    if (!config || level < 1 || level > config->MaxLevel()) return false;
+    return config->GetBuildLevelConfig(level - 1).selectAppearance;
+}
+
+void ProcessingTable::OpenChoice(int level, bool isMax) {
+    BuildableObject* build = GetBuild();
+    if (!build) return;
+    engine::Ref<ProcessingTable> self(this);
+    const int buildID = build->BuildID;
+    auto open = [self, buildID, level, isMax] {
+        UIManager* ui = Managers::TryUI();
+        if (!self || !ui) return;
+        ChooseNewBuildPanel* panel = ui->OpenUI<ChooseNewBuildPanel>();
+        if (!panel) return;
+        if (isMax)
+            panel->SetMaxChoiceData(buildID, level, self->selectBuild.Get());
+        else
+            panel->SetChoiceData(buildID, level, self->selectBuild.Get());
+    };
+    CameraController* camera = Managers::CameraController();
+    engine::SceneObject* target = visiable.Get() ? visiable.Get() : &Owner();
+    if (camera)
+        camera->AimTo(*target, nullptr, open);
+    else
+        open();
+}
+
+void ProcessingTable::OnBuildSelectComplete(int buildID, int configIdx) {
+    auto* spot = dynamic_cast<BuildableObject_Scelect*>(GetBuild());
+    if (!spot || buildID != spot->BuildID) return;
+    spot->OnNewBuildChoosed(buildID, configIdx);
+    itemPriceMul = Config::SelectBuild().GetCurItemPriceMultipleAmount(buildID);
+}
+
+void ProcessingTable::OnMaxBuildSelectComplete(int buildID, int configIdx) {
+    auto* spot = dynamic_cast<BuildableObject_Scelect*>(GetBuild());
+    if (!spot || buildID != spot->BuildID) return;
+    spot->OnMaxBuildChoosed(buildID, configIdx);
+    itemPriceMul = Config::SelectBuild().GetCurItemPriceMultipleAmount(buildID);
 }
 
 // [SECTION] ILockObj
@@ -182,22 +260,12 @@ void ProcessingTable::SetUnlock(bool unlock) {
     }
 }
 
-// [SECTION] registration
+// [SECTION] the variant that always shows its level models
 
-void ProcessingTable::Reflect(engine::Fields<ProcessingTable>& f) {
-    f.Field("inputItemType", &ProcessingTable::inputItemType)
-        .Field("inputStorage", &ProcessingTable::inputStorage)
-        .Field("inputItemTypes", &ProcessingTable::inputItemTypes)
-        .Field("inputStorages", &ProcessingTable::inputStorages)
-        .Field("outputItemType", &ProcessingTable::outputItemType)
-        .Field("outputStorage", &ProcessingTable::outputStorage)
-        .Field("processingPoint", &ProcessingTable::processingPoint)
-        .Field("customerRushRate", &ProcessingTable::customerRushRate)
-        .Field("filling", &ProcessingTable::filling)
-        .Field("vfx_Smoke", &ProcessingTable::vfx_Smoke)
-        .Field("visiable", &ProcessingTable::visiable)
-        .Field("costLabel", &ProcessingTable::costLabel)
-        .Field("inputCapacity", &ProcessingTable::inputCapacity)
-        .Field("outPutCapacity", &ProcessingTable::outPutCapacity)
-        .Field("processingTimes", &ProcessingTable::processingTimes);
+void ProcessingTable_Choose::InitBuild() {
+    const int level = Level();
+    CookingCycle::SetActive(visiable, level > 0);
+    if (CostLabel* label = costLabel.Get()) label->SetActive(false);
+    SetStorages();
+    ShowLevel(level, false);
 }

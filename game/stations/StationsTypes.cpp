@@ -73,6 +73,8 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<EatInSystem::PlayerTableOrderHandle>("PlayerTableOrderHandle");
     ComponentTypes::Register<EatInSystem::EatInTable>("EatInTable");
     ComponentTypes::Register<EatInSystem::UpgradableTable>("UpgradableTable");
+    ComponentTypes::Register<EatInSystem::UpgradeableTable_UI>("UpgradeableTable_UI");
+    ComponentTypes::Register<EatInSystem::PoolSunUmbrella>("PoolSunUmbrella");
     Enums::Register<StorageEffectType>({{"Taking", StorageEffectType::Taking}, {"Giving", StorageEffectType::Giving}});
     Enums::Register<StorageItemPlaceType>(
         {{"Stack", StorageItemPlaceType::Stack}, {"Config", StorageItemPlaceType::Config}});

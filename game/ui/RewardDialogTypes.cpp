@@ -7,6 +7,9 @@
 #include "game/ui/Button_Money.h"
 #include "game/ui/Button_Token.h"
 #include "game/ui/GetRewardsPop.h"
+#include "game/ui/BuildCellSubPanel.h"
+#include "game/ui/ChooseNewBuildPanel.h"
+#include "game/ui/NewBuildCell_UI.h"
 #include "game/ui/NewLevelPanel.h"
 #include "game/ui/NewLevelRewardItem_UI.h"
 #include "game/ui/OfflineIncomePanel.h"
@@ -25,6 +28,12 @@ void RegisterRewardDialogTypes() {
     ComponentTypes::Register<PurchaseSuccessPop>("PurchaseSuccessPop");
     ComponentTypes::Register<GetRewardsPop>("GetRewardsPop");
     ComponentTypes::Register<NewLevelPanel>("NewLevelPanel");
+    ComponentTypes::Register<ChooseNewBuildPanel>("ChooseNewBuildPanel");
+    ComponentTypes::Register<NewBuildCell_UI>("NewBuildCell_UI");
+    ComponentTypes::Register<DefaultBuildCell>("DefaultBuildCell");
+    ComponentTypes::Register<RvBuildCell>("RvBuildCell");
+    ComponentTypes::Register<GemBuildCell>("GemBuildCell");
+    ComponentTypes::Register<GemAndRvBuildCell>("GemAndRvBuildCell");
     ComponentTypes::Register<TakeOutPanel>("TakeOutPanel");
     ComponentTypes::Register<QuestCompletePanel>("QuestCompletePanel");
     ComponentTypes::Register<RewardSystemManager>("RewardSystemManager");

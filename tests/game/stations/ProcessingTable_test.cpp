@@ -2,6 +2,7 @@
 
 #include "game/progression/BuildableObject.h"
 #include "game/stations/ProcessingTable.h"
+#include "game/stations/ProcessingTableVisiable.h"
 #include "tests/game/stations/StationsFixture.h"
 
 namespace {
@@ -88,3 +89,30 @@ TEST_F(ProcessingTableTest, TheMakingSpeedSkillTakesItsShareOfTheBaseFromEachSou
 }
 
 }  // namespace
+
+// The variant that always shows its level models: at load its price label is hidden and the model
+// of its level shows, whatever the level's build row says about a choice of looks.
+TEST_F(ProcessingTableTest, TheChooseVariantHidesItsPriceLabelAndShowsItsLevelModel) {
+    engine::SceneObject& object = engine::SceneObject::Create("ProcessingTable_Choose");
+    auto& spot = object.AddComponent<BuildableObject>();
+    spot.buildLevel = 2;
+    auto& table = object.AddComponent<ProcessingTable_Choose>();
+    table.inputItemType = ItemType::Steak;
+    table.inputStorage.Reset(&engine::SceneObject::Create("Input", &object).AddComponent<ProcessingInputStorage>());
+    table.outputItemType = ItemType::Hamburger;
+    table.outputStorage.Reset(&engine::SceneObject::Create("Output", &object).AddComponent<ProcessingOutputStorage>());
+    table.inputCapacity = {0, 4, 6};
+    table.outPutCapacity = {0, 6, 8};
+    table.processingTimes = {10, 2, 1};
+    table.visiable.Reset(&engine::SceneObject::Create("Table", &object));
+    table.visiable->SetActive(false);
+    table.costLabel.Reset(&engine::SceneObject::Create("CostLabel", &object).AddComponent<CostLabel>());
+    auto& looks = engine::SceneObject::Create("Looks", &object).AddComponent<ProcessingTableVisiable>();
+    for (const char* name : {"Level1", "Level2"}) looks.objs.emplace_back(&engine::SceneObject::Create(name, &looks.Owner()));
+    table.InitBuild();
+    EXPECT_TRUE(table.visiable->ActiveSelf());
+    EXPECT_FALSE(table.costLabel->IsActive);
+    EXPECT_FALSE(looks.objs[0]->ActiveSelf());
+    EXPECT_TRUE(looks.objs[1]->ActiveSelf());
+    EXPECT_EQ(table.outputStorage->maxCapacity, 8);
+}
