@@ -28,6 +28,7 @@
 #include "game/tutorial/TutorialTypes.h"
 #include "game/ui/CollectPop.h"
 #include "game/ui/RewardDialogTypes.h"
+#include "game/ui/SkinTypes.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
@@ -58,5 +59,6 @@ void RegisterGameTypes() {
     ComponentTypes::Register<ArtModelChoose>("ArtModelChoose");
     ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
     RegisterTutorialTypes();
+    RegisterSkinTypes();
     RegisterRewardDialogTypes();
 }

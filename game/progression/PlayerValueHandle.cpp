@@ -4,15 +4,20 @@
 
 #include "game/framework/EventCenter.h"
 #include "game/progression/AttributeModifier.h"
+#include "game/progression/PlayerSkinConfig.h"
 #include "game/simulation/Player.h"
 
 void PlayerValueHandle::OnEnable() {
     EventCenter::AddListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    EventCenter::AddListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
 }
 
 void PlayerValueHandle::OnDisable() {
     EventCenter::RemoveListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    EventCenter::RemoveListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
 }
+
+void PlayerValueHandle::OnChooseSkin(SkinItemConfig config) { SetSkinData(config); }
 
 Player* PlayerValueHandle::GetPlayer() {
     if (!player) player.Reset(Owner().TryGetComponent<Player>());
@@ -82,10 +87,16 @@ void PlayerValueHandle::SetSkinData(int playerCapacityAdd, float playerMoveSpeed
 void PlayerValueHandle::RemoveSkinData() {
     Player* p = GetPlayer();
     if (!p) return;
-    p->playerCapacity.RemoveModifier(ModifierKeys::PlayerSkinSkill);
-    p->PushCapacity(false);
-    p->moveSpeed.RemoveModifier(ModifierKeys::PlayerSkinSkill);
-    p->PushMoveSpeed();
+    // Only a bonus that was there is taken back and pushed: wearing a skin without bonuses leaves the
+    // caches (the carriers' capacities, the simulation's speed) as they were.
+    if (p->playerCapacity.HasModifier(ModifierKeys::PlayerSkinSkill)) {
+        p->playerCapacity.RemoveModifier(ModifierKeys::PlayerSkinSkill);
+        p->PushCapacity(false);
+    }
+    if (p->moveSpeed.HasModifier(ModifierKeys::PlayerSkinSkill)) {
+        p->moveSpeed.RemoveModifier(ModifierKeys::PlayerSkinSkill);
+        p->PushMoveSpeed();
+    }
     p->recycleTrashMoney.RemoveModifier(ModifierKeys::PlayerSkinSkill);
 }
 

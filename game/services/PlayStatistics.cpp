@@ -9,6 +9,7 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/PlayerPrefs.h"
+#include "game/progression/PlayerSkinManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayerFacts.h"
 
@@ -53,7 +54,7 @@ void GameRecordData::SetTotalBuildCashSpend(double value) {
     PlayerPrefs::SetString("TotalBuildCashSpend", text.str());
 }
 
-double GameRecordData::TotalSkinCashSpend() { return 0; }
+double GameRecordData::TotalSkinCashSpend() { return PlayerSkinManager::TotalSkinCashSpend(); }
 
 int64_t GameRecordData::TotalTicketItemCount() { return Data::Currency().AccumulatedTicketsGained(); }
 
