@@ -43,8 +43,9 @@ TEST_F(PlayerSkinsRun, AFirstRunChoiceThenAShopPurchaseIsWornAndKeptAcrossAResta
 
         RunFor(*runner, 19.5);
         EXPECT_TRUE(PlayerSkinManager::IsUnlock()) << "building table 1161 opens the skins";
+        RunFor(*runner, 21.45);
         const double cashBefore = Data::Currency().Cash();
-        RunFor(*runner, 22);
+        RunFor(*runner, 21.55);
         EXPECT_DOUBLE_EQ(Data::Currency().Cash(), cashBefore - 300) << "two clicks in one frame buy once";
         EXPECT_DOUBLE_EQ(PlayerSkinManager::TotalSkinCashSpend(), 300);
         const int baseCapacity = ThePlayer().playerCapacity.BaseValue();

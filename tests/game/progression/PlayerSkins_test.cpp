@@ -8,6 +8,7 @@
 #include "engine/log/Sinks.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "game/config/Config.h"
+#include "game/config/GamePlayConfig.h"
 #include "game/config/SundryConfig.h"
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
