@@ -46,14 +46,14 @@ void PlayerSkinManager::OnEnable() {
     if (Instance() != this || listening_) return;
     listening_ = true;
     EventCenter::AddListener<int>("OnBuildComplete", this, &PlayerSkinManager::OnBuildComplete);
-    Data::Currency().onCashChange.Add(this, [](double) { RefreshReddot(); });
 }
 
 void PlayerSkinManager::OnDisable() {
     if (!listening_) return;
     listening_ = false;
     EventCenter::RemoveListener<int>("OnBuildComplete", this, &PlayerSkinManager::OnBuildComplete);
-    Data::Currency().onCashChange.Remove(this);
+    if (cashListening_) Data::Currency().onCashChange.Remove(this);
+    cashListening_ = false;
 }
 
 const PlayerSkinConfig& PlayerSkinManager::GetPlayerSkinConfig() {
@@ -120,6 +120,11 @@ bool PlayerSkinManager::IsOwned(const SkinItemConfig& config) {
 // [SECTION] wearing
 
 void PlayerSkinManager::OnPlayerSpawned() {
+    // The badge follows the wallet from the first level on (the wallet is not read while the game boots).
+    if (PlayerSkinManager* manager = Instance(); manager && manager->listening_ && !manager->cashListening_) {
+        manager->cashListening_ = true;
+        Data::Currency().onCashChange.Add(manager, [](double) { RefreshReddot(); });
+    }
     RefreshReddot();
     if (!Config::SundryConfig().NeedSkinSystem() || IsChooseSkinDone()) {
         InitSkin();

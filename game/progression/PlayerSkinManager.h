@@ -76,4 +76,5 @@ public:
 
 private:
     bool listening_ = false;
+    bool cashListening_ = false;
 };

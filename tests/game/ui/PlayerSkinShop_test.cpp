@@ -123,7 +123,9 @@ TEST_F(PlayerSkinShopTest, TicketsCountAsVideosUntilTheSkinIsOwned) {
 }
 
 TEST_F(PlayerSkinShopTest, TheBadgeLightsWhileTheWalletCoversASkinForSale) {
-    PlayerSkinManager::RefreshReddot();
+    // A level's spawn starts the badge following the wallet.
+    PlayerSkinManager::SetIsChooseSkinDone(true);
+    PlayerSkinManager::OnPlayerSpawned();
     SetCash(100);
     ReddotMananger::Instance().Update();
     EXPECT_EQ(ReddotMananger::Instance().GetTreeNode("PlayerSkin").Value(), 0);
