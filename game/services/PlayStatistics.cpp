@@ -27,7 +27,7 @@ int GameRecordData::AppOpenTime_Scaled() { return PlayerFacts::AppOpenTimeScaled
 
 double GameRecordData::TotalGainCash() { return std::floor(Data::Currency().AccumulatedMoney()); }
 
-// Skills and skins are not part of the game yet; nothing has been spent on them.
+// Skills are not part of the game yet; nothing has been spent on them.
 double GameRecordData::TotalSkillCashSpend() { return 0; }
 
 double GameRecordData::TotalBuildCashSpend() {
