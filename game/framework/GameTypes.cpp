@@ -29,6 +29,7 @@
 #include "game/ui/CollectPop.h"
 #include "game/ui/RewardDialogTypes.h"
 #include "game/ui/UpgradeMapTypes.h"
+#include "game/ui/SkinTypes.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes;
@@ -60,5 +61,6 @@ void RegisterGameTypes() {
     ComponentTypes::Register<RestaurantSystem::RestaurantManager>("RestaurantManager");
     RegisterTutorialTypes();
     RegisterUpgradeAndMapTypes();
+    RegisterSkinTypes();
     RegisterRewardDialogTypes();
 }

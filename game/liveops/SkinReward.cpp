@@ -1,20 +1,31 @@
 #include "game/liveops/SkinReward.h"
 
-#include "engine/log/Log.h"
+#include "game/config/Config.h"
+#include "game/config/SundryConfig.h"
+#include "game/progression/PlayerSkinManager.h"
 
 namespace RewardSystem {
 
 void SkinReward::InitReward(SingleRewardConfigRef config) {
     SingleReward::InitReward(std::move(config));
-    playerSkinName = rewardConfig ? rewardConfig->extraParam : std::string();
+    const std::string text = rewardConfig ? rewardConfig->extraParam : std::string();
+    playerSkinName = ParsePlayerSkinName(text) == PlayerSkinName::None ? std::string() : text;
 }
 
 void SkinReward::GetReward(const std::string&, const std::string&) {
-    // Callers ask CanGetReward first; with no skin system there is nothing to own or put on.
-    engine::Log::Warning("Skin reward " + playerSkinName + " not granted: the skin system is switched off");
+    const PlayerSkinName name = ParsePlayerSkinName(playerSkinName);
+    PlayerSkinManager::SetSkinDataActive(name);
+    PlayerSkinManager::ChooseSkin(name);
 }
 
-// Owning and wearing skins come with the skin shop; until then no skin can be granted.
-bool SkinReward::CanGetReward() { return false; }
+std::string SkinReward::GetRewardIcon() {
+    const SkinItemConfig* row = PlayerSkinManager::GetPlayerSkinConfig().GetSkinItemConfig(ParsePlayerSkinName(playerSkinName));
+    return row ? row->skinImage : std::string();
+}
+
+bool SkinReward::CanGetReward() {
+    if (!Config::SundryConfig().NeedSkinSystem()) return false;
+    return !PlayerSkinManager::GetPlayerSkinDataModel().GetData(ParsePlayerSkinName(playerSkinName)).isActive;
+}
 
 }  // namespace RewardSystem

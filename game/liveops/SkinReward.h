@@ -1,6 +1,6 @@
 #pragma once
-// A player skin, named by the config's extra text; unique. Owning and wearing skins come with the
-// skin shop, so until then a skin reward is never grantable.
+// A player skin, named by the config's extra text ("Style3"); unique. Granting owns the skin and puts
+// it on; it is grantable while the skin system is switched on and the skin is not owned yet.
 #include "game/liveops/SingleReward.h"
 
 namespace RewardSystem {
@@ -12,7 +12,7 @@ public:
 
     void InitReward(SingleRewardConfigRef config) override;
     void GetReward(const std::string& source1, const std::string& source2) override;
-    std::string GetRewardIcon() override { return {}; }
+    std::string GetRewardIcon() override;
     std::string GetRewardAmountStr() override { return "1"; }
     double GetRewardAmount() override { return 1; }
     bool CanGetReward() override;

@@ -4,20 +4,25 @@
 
 #include "game/framework/EventCenter.h"
 #include "game/progression/AttributeModifier.h"
+#include "game/progression/PlayerSkinConfig.h"
 #include "game/progression/UpgradeInfo.h"
 #include "game/simulation/Player.h"
 
 void PlayerValueHandle::OnEnable() {
     EventCenter::AddListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
     EventCenter::AddListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
+    EventCenter::AddListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
 }
 
 void PlayerValueHandle::OnDisable() {
     EventCenter::RemoveListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
     EventCenter::RemoveListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
+    EventCenter::RemoveListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
 }
 
 void PlayerValueHandle::OnUpgradeEvent(UpgradeInfo info) { OnUpgrade(static_cast<int>(info.upgradeType), info.Value); }
+
+void PlayerValueHandle::OnChooseSkin(SkinItemConfig config) { SetSkinData(config); }
 
 Player* PlayerValueHandle::GetPlayer() {
     if (!player) player.Reset(Owner().TryGetComponent<Player>());
@@ -87,10 +92,16 @@ void PlayerValueHandle::SetSkinData(int playerCapacityAdd, float playerMoveSpeed
 void PlayerValueHandle::RemoveSkinData() {
     Player* p = GetPlayer();
     if (!p) return;
-    p->playerCapacity.RemoveModifier(ModifierKeys::PlayerSkinSkill);
-    p->PushCapacity(false);
-    p->moveSpeed.RemoveModifier(ModifierKeys::PlayerSkinSkill);
-    p->PushMoveSpeed();
+    // Only a bonus that was there is taken back and pushed: wearing a skin without bonuses leaves the
+    // caches (the carriers' capacities, the simulation's speed) as they were.
+    if (p->playerCapacity.HasModifier(ModifierKeys::PlayerSkinSkill)) {
+        p->playerCapacity.RemoveModifier(ModifierKeys::PlayerSkinSkill);
+        p->PushCapacity(false);
+    }
+    if (p->moveSpeed.HasModifier(ModifierKeys::PlayerSkinSkill)) {
+        p->moveSpeed.RemoveModifier(ModifierKeys::PlayerSkinSkill);
+        p->PushMoveSpeed();
+    }
     p->recycleTrashMoney.RemoveModifier(ModifierKeys::PlayerSkinSkill);
 }
 

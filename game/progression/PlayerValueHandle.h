@@ -10,6 +10,7 @@
 
 class Player;
 struct UpgradeInfo;
+struct SkinItemConfig;
 
 class PlayerValueHandle : public engine::Component {
 public:
@@ -38,6 +39,8 @@ public:
         SetSkinData(config.playerCapacityAdd, config.playerMoveSpeedAdd, config.playerRecycleTrashAdd);
     }
     void RemoveSkinData();
+    // "OnChooseSkin": the worn skin's row.
+    void OnChooseSkin(SkinItemConfig config);
 
     // Upgrade types: Capacity 101 (adds the value), MoveSpeed 102 (adds value / 100); others ignored.
     void OnUpgrade(int upgradeType, int value);

@@ -9,6 +9,7 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/PlayerPrefs.h"
+#include "game/progression/PlayerSkinManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayerFacts.h"
 
@@ -26,7 +27,7 @@ int GameRecordData::AppOpenTime_Scaled() { return PlayerFacts::AppOpenTimeScaled
 
 double GameRecordData::TotalGainCash() { return std::floor(Data::Currency().AccumulatedMoney()); }
 
-// Skills and skins are not part of the game yet; nothing has been spent on them.
+// Skills are not part of the game yet; nothing has been spent on them.
 double GameRecordData::TotalSkillCashSpend() { return 0; }
 
 double GameRecordData::TotalBuildCashSpend() {
@@ -53,7 +54,7 @@ void GameRecordData::SetTotalBuildCashSpend(double value) {
     PlayerPrefs::SetString("TotalBuildCashSpend", text.str());
 }
 
-double GameRecordData::TotalSkinCashSpend() { return 0; }
+double GameRecordData::TotalSkinCashSpend() { return PlayerSkinManager::TotalSkinCashSpend(); }
 
 int64_t GameRecordData::TotalTicketItemCount() { return Data::Currency().AccumulatedTicketsGained(); }
 

@@ -12,12 +12,14 @@
 #include "game/simulation/Customer_EatIn.h"
 #include "game/stations/PlayerCarrier.h"
 #include "game/simulation/Player.h"
+#include "game/progression/PlayerSkinManager.h"
 
 namespace Project::Manager {
 
 void SpawnManager::InitSpawn() {
     Project::GamePlay::RoadStats::Current();  // the run report shows the road's counts from the start
     SpawnPlayer();
+    PlayerSkinManager::OnPlayerSpawned();
 }
 
 void SpawnManager::SpawnPlayer() {

@@ -33,6 +33,8 @@ protected:
         std::ofstream(dir_ / "input.txt") << "0 call tutorial 0\n";
         runner_ = Start(60, {"--input", (dir_ / "input.txt").string()});
         ASSERT_TRUE(RunUntil(*runner_, 30, [] { return LevelStarted(); }));
+        // A new game's style choice is answered first, as a player does.
+        ASSERT_TRUE(runner_->App().GetOrAddService<engine::EventSystem>().ClickButtonNamed("btn_StyleMan"));
         Wait(1);
     }
 

@@ -189,6 +189,44 @@ TEST_P(HudLayoutWindow, TheInvestorsSpeechAndButtonLieApartInsideTheDialog) {
     EXPECT_GT(dark, 50) << "text pixels in the speech";
 }
 
+// A new game's style choice: both buttons on screen, apart, inside their card, and the player seen above it.
+TEST_P(HudLayoutWindow, TheFirstRunStyleChoiceShowsBothStylesApart) {
+    const auto [width, height] = GetParam();
+    const std::vector<std::string> probes = {"PlayerSkinChoosePanel/Card", "PlayerSkinChoosePanel/Card/btn_StyleMan",
+                                             "PlayerSkinChoosePanel/Card/btn_StyleWoman"};
+    const fs::path shot = dir_ / "style-choice.png";
+    Json report = Run(width, height, probes, shot);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    const Box card = BoxOf(report, probes[0]), man = BoxOf(report, probes[1]), woman = BoxOf(report, probes[2]);
+    for (const Box& b : {card, man, woman}) ExpectOnScreen(b, width, height);
+    EXPECT_FALSE(man.Overlaps(woman));
+    for (const Box& b : {man, woman})
+        EXPECT_TRUE(b.x0 >= card.x0 && b.x1 <= card.x1 && b.y0 >= card.y0 && b.y1 <= card.y1) << b.name << " inside the card";
+}
+
+// The skin shop opened by the HUD's skin button, a cash skin shown: its close, buy and video buttons and
+// the list's rows lie on screen, apart, inside the dialog's panel.
+TEST_P(HudLayoutWindow, TheSkinShopsButtonsAndRowsLieApartInsideTheDialog) {
+    const auto [width, height] = GetParam();
+    const std::string panel = "PlayerSkinPanel/Panel";
+    const std::vector<std::string> probes = {panel, panel + "/skinClose_btn", panel + "/GetSkin/skinMoney_btn",
+                                             panel + "/GetSkin/skinRv_btn", panel + "/List/SkinItem_Style1",
+                                             panel + "/List/SkinItem_Style3", panel + "/List/SkinItem_Style6",
+                                             panel + "/Preview"};
+    const fs::path shot = dir_ / "skin-shop.png";
+    Json report = Run(width, height, probes, shot, ShippedUntil("player-skins.txt", 21.2), 21.6);
+    if (skipped_) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
+    std::vector<Box> boxes;
+    for (const std::string& p : probes) boxes.push_back(BoxOf(report, p));
+    for (const Box& b : boxes) ExpectOnScreen(b, width, height);
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        EXPECT_TRUE(b.x0 >= boxes[0].x0 && b.x1 <= boxes[0].x1 && b.y0 >= boxes[0].y0 && b.y1 <= boxes[0].y1)
+            << b.name << " inside the panel";
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(b.Overlaps(boxes[j])) << b.name << " over " << boxes[j].name;
+    }
+}
+
 // 16:9 landscape, and a narrow portrait phone (9:19.5).
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutWindow, ::testing::Values(std::pair{1280, 720}, std::pair{540, 1170}),
                          [](const auto& info) {

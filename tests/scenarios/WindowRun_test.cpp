@@ -92,7 +92,7 @@ protected:
         data_ = dir_ / "data";
         fs::copy(RESTAURANT_SOURCE_DIR "/data", data_, fs::copy_options::recursive);
         const fs::path prefabs = data_ / "Resources" / "Prefabs";
-        Wear(prefabs / "Player.json", "Visual/Model",
+        Wear(prefabs / "Player.json", "Visual/Skin/Model",
              {{"mesh", "Capsule"}, {"size", {0.8, 1.8, 0.8}}, {"offset", {0, 0.9, 0}}, {"color", {0.1, 0.3, 0.95, 1}},
               {"shadow", true}});
         Wear(prefabs / "Customer" / "Customer_EatIn.json", "Visual/Model",
