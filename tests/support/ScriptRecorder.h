@@ -28,6 +28,7 @@
 #include "game/simulation/Player.h"
 #include "game/ui/InvestorPanel.h"
 #include "game/ui/NewLevelPanel.h"
+#include "game/ui/PlayerSkinChoosePanel.h"
 #include "game/ui/RVItemPanel.h"
 #include "game/ui/TakeOutPanel.h"
 #include "tests/support/Steering.h"
@@ -177,12 +178,19 @@ inline bool PressInvestorButton(Recorder& r) {
     return false;
 }
 
-// Claims a shown level-up dialog, declines an instant-clear or mowing-bot offer and claims the take-away dialog
+// Answers a new game's style choice, claims a shown level-up dialog, declines an instant-clear or mowing-bot offer and claims the take-away dialog
 // once its order is complete, as a player would; at most one press a quarter second, so a press
 // lands before the next is made.
 inline void ClaimDialogs(Recorder& r) {
     static double last = -1;
     if (r.Now() - last < 0.25) return;
+    // A new game's style choice is answered with the first style.
+    for (PlayerSkinChoosePanel* panel : SceneObject::FindObjectsOfType<PlayerSkinChoosePanel>()) {
+        if (!panel->man_btn || !panel->man_btn->Owner().ActiveInHierarchy()) continue;
+        r.Click(panel->man_btn->Owner().Name());
+        last = r.Now();
+        return;
+    }
     for (NewLevelPanel* panel : SceneObject::FindObjectsOfType<NewLevelPanel>()) {
         if (!panel->IsShow()) continue;
         r.Click("btn_Get");
