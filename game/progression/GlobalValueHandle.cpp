@@ -4,6 +4,7 @@
 
 #include "game/config/Config.h"
 #include "game/config/SundryConfig.h"
+#include "game/progression/SkillSelect.h"
 
 void GlobalValueHandle::Awake() {
     MonoSingleton<GlobalValueHandle>::Awake();
@@ -14,6 +15,15 @@ void GlobalValueHandle::Awake() {
     cleanBotRange = AttributeModifier<float>(sundry.CleanBotRange_Base());
     cleanBotActiveTime = AttributeModifier<int>(sundry.CleanBotActiveTime_Base());
 }
+
+void GlobalValueHandle::OnEnable() {
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        SetSkillData(static_cast<int>(name), [name] { return SkillSelectManager::GetSkillCurrentValue(name); });
+    });
+}
+
+void GlobalValueHandle::OnDisable() { SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this); }
 
 void GlobalValueHandle::OnUpgrade(int upgradeType, int value) {
     if (upgradeType != 104) return;

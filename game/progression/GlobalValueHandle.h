@@ -22,6 +22,8 @@ public:
     CurrencyAction<> onCleanBotStatChanged;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float GlobalCashMul() const { return globalCashMul.FinalValue(); }
     float CustomerMoveSpeed() const { return customerMoveSpeed.FinalValue(); }

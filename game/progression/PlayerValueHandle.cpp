@@ -4,14 +4,20 @@
 
 #include "game/framework/EventCenter.h"
 #include "game/progression/AttributeModifier.h"
+#include "game/progression/SkillSelect.h"
 #include "game/simulation/Player.h"
 
 void PlayerValueHandle::OnEnable() {
     EventCenter::AddListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        SetSkillData(static_cast<int>(name), [name] { return SkillSelectManager::GetSkillCurrentValue(name); });
+    });
 }
 
 void PlayerValueHandle::OnDisable() {
     EventCenter::RemoveListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
+    SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this);
 }
 
 Player* PlayerValueHandle::GetPlayer() {

@@ -9,6 +9,7 @@
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
 #include "game/framework/PlayerPrefs.h"
+#include "game/progression/SkillSelect.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayerFacts.h"
 
@@ -26,8 +27,7 @@ int GameRecordData::AppOpenTime_Scaled() { return PlayerFacts::AppOpenTimeScaled
 
 double GameRecordData::TotalGainCash() { return std::floor(Data::Currency().AccumulatedMoney()); }
 
-// Skills and skins are not part of the game yet; nothing has been spent on them.
-double GameRecordData::TotalSkillCashSpend() { return 0; }
+double GameRecordData::TotalSkillCashSpend() { return std::floor(SkillSelectSystem::SkillSelectManager::TotalSkillCashSpend()); }
 
 double GameRecordData::TotalBuildCashSpend() {
     std::string text = PlayerPrefs::GetString("TotalBuildCashSpend", "0");
@@ -59,7 +59,7 @@ int64_t GameRecordData::TotalTicketItemCount() { return Data::Currency().Accumul
 
 int64_t GameRecordData::TotalTicketUseCount() { return Data::Currency().AccumulatedTicketsSpent(); }
 
-int GameRecordData::TotalSkillLevelUpCount() { return 0; }
+int GameRecordData::TotalSkillLevelUpCount() { return SkillSelectSystem::SkillSelectManager::TotalSkillLevelUpCount(); }
 
 void GameRecordData::AppendParameters(std::vector<Project::Analytics::Parameter>& p) {
     p.push_back({"RV", static_cast<int64_t>(RVCount())});

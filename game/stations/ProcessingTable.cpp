@@ -2,6 +2,7 @@
 
 #include "game/framework/FlyObject.h"
 #include "game/framework/Managers.h"
+#include "game/progression/SkillSelect.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/Item.h"
 #include "game/stations/LevelArray.h"
@@ -17,6 +18,17 @@ void FlyOntoTable(engine::SceneObject& item, engine::Transform& point, std::func
 }  // namespace
 
 // [SECTION] lifecycle
+
+void ProcessingTable::OnEnable() {
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        if (static_cast<int>(name) != ChefMakingSpeedSkill) return;
+        OnSkillUpgraded(ChefMakingSpeedSkill, SkillSource::SelectSkill,
+                        static_cast<float>(SkillSelectManager::GetSkillCurrentValue(name)));
+    });
+}
+
+void ProcessingTable::OnDisable() { SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this); }
 
 void ProcessingTable::Start() {
     CookingCycle::ResetBar(filling.Get());

@@ -46,6 +46,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Hears the per-restaurant skill announcements while active.
+    void OnEnable() override;
+    void OnDisable() override;
 
     int Level() const;
     bool IsMultipleInput() const { return inputItemTypes.size() >= 2; }
