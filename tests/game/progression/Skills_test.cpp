@@ -118,7 +118,7 @@ TEST_F(SkillsTest, UpgradingStopsAtTheMaximumAndCountsOnlyTheLevelsGained) {
     EXPECT_TRUE(log->Contains("超出当前技能玩家搬运速度最大等级3！"));
     EXPECT_EQ(PlayerPrefs::GetString("NULLSkillSelectDataKey玩家搬运速度"), R"({"Level":3})") << "saved at once";
     SkillSelectManager::OnSkillUpgrade().Remove(&key);
-    EventCenter::RemoveListener("Task_OnSkillUpgrade", &key);
+    EventCenter::RemoveListener<SkillName>("Task_OnSkillUpgrade", &key);
 }
 
 TEST_F(SkillsTest, EachRestaurantKeepsItsOwnLevels) {
