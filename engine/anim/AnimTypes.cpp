@@ -1,6 +1,7 @@
 #include "engine/anim/AnimTypes.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimatorBoolClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/MeshFilter.h"
 #include "engine/anim/ParticleSystem.h"
@@ -17,6 +18,13 @@ void RegisterAnimTypes() {
                                         {"LocalScale", AnimationProperty::LocalScale}});
     Enums::Register<AnimationWrapMode>({{"Once", AnimationWrapMode::Once}, {"Loop", AnimationWrapMode::Loop}});
     ComponentTypes::Register<Animation>("Animation", [](Fields<Animation>& f) { f.Field("clips", &Animation::clips); });
+    ComponentTypes::Register<AnimatorBoolClips>("AnimatorBoolClips", [](Fields<AnimatorBoolClips>& f) {
+        f.Field("animator", &AnimatorBoolClips::animator)
+            .Field("animation", &AnimatorBoolClips::animation)
+            .Field("parameter", &AnimatorBoolClips::parameter)
+            .Field("whenTrue", &AnimatorBoolClips::whenTrue)
+            .Field("whenFalse", &AnimatorBoolClips::whenFalse);
+    });
     ComponentTypes::Register<ParticleSystem>("ParticleSystem", [](Fields<ParticleSystem>& f) {
         f.Setter("duration", &ParticleSystem::SetDuration)
             .Setter("looping", &ParticleSystem::SetLooping)

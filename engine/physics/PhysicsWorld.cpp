@@ -821,7 +821,12 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec3 center, Vec3 halfExtents, Q
     query.center = center;
     query.rotation = rotation.Normalized();
     query.halfExtents = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
-    Bounds bounds = detail::ShapeBounds(query);
+    return OverlapQuery(query, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapQuery(const detail::Shape& query, uint32_t layerMask,
+                                                  QueryTriggers triggers) const {
+    const Bounds bounds = detail::ShapeBounds(query);
     std::vector<Collider*> out;
     for (Collider* c : colliders_) {
         if (!c || !Accepts(*c, layerMask, triggers)) continue;
@@ -840,15 +845,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCapsule(Vec3 pointA, Vec3 pointB, fl
     query.segmentA = pointA;
     query.segmentB = pointB;
     query.radius = std::fabs(radius);
-    const Bounds bounds = detail::ShapeBounds(query);
-    std::vector<Collider*> out;
-    for (Collider* c : colliders_) {
-        if (!c || !Accepts(*c, layerMask, triggers)) continue;
-        detail::Shape shape;
-        c->BuildShape(shape);
-        if (bounds.Intersects(detail::ShapeBounds(shape)) && detail::ShapesOverlap(query, shape)) out.push_back(c);
-    }
-    return out;
+    return OverlapQuery(query, layerMask, triggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,

@@ -41,6 +41,9 @@ namespace engine {
 class Application;
 class Collider;
 class Rigidbody;
+namespace detail {
+struct Shape;
+}
 
 class PhysicsWorld {
 public:
@@ -92,6 +95,9 @@ public:
     void Remove(Rigidbody& b);
 
 private:
+    // The live colliders the query shape overlaps, in join order.
+    std::vector<Collider*> OverlapQuery(const detail::Shape& query, uint32_t layerMask, QueryTriggers triggers) const;
+
     struct Contact {
         Ref<Collider> a, b;
         uint64_t serial = 0;

@@ -10,6 +10,7 @@
 #include "engine/task/Task.h"
 #include "game/progression/AttributeModifier.h"
 #include "game/simulation/FillingObject.h"
+#include "game/stations/ITrashTaker.h"
 
 namespace engine {
 template <class T>
@@ -24,7 +25,7 @@ class PlayerGuide;
 }
 class IClearAreaMachine;
 
-class Player : public engine::Component {
+class Player : public engine::Component, public EatInSystem::ITrashTaker {
 public:
     // [SECTION] designer fields
     // The visible body: the transform the simulation turns and reads as the player's position, and the

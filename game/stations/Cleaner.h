@@ -15,6 +15,7 @@
 #include "game/simulation/FillingObject.h"
 #include "game/stations/Carrier.h"
 #include "game/stations/CleanerType.h"
+#include "game/stations/ITrashTaker.h"
 #include "game/stations/NeedBubble_Multiple.h"
 
 namespace EatInSystem {
@@ -22,7 +23,7 @@ namespace EatInSystem {
 class EatInTable;
 class WashUpSink;
 
-class Cleaner : public engine::Component {
+class Cleaner : public engine::Component, public ITrashTaker {
 public:
     using Stat = CleanerStat;
 

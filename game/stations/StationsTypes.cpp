@@ -34,7 +34,11 @@
 #include "game/stations/CleanerValueHandle.h"
 #include "game/stations/MoneyBurst.h"
 #include "game/stations/MoneyStock.h"
+#include "game/stations/FaceToCamera.h"
 #include "game/stations/HotelAutoDoor.h"
+#include "game/stations/RoomCameraControl.h"
+#include "game/stations/TrashCanAnim.h"
+#include "game/stations/UIPopupOpener.h"
 
 void RegisterStationsTypes() {
     using engine::ComponentTypes;
@@ -107,4 +111,9 @@ void RegisterStationsTypes() {
     ComponentTypes::Register<MoneyStock>("MoneyStock");
     ComponentTypes::Register<MoneyBurst>("MoneyBurst");
     ComponentTypes::Register<HotelAutoDoor>("HotelAutoDoor");
+    // [SECTION] scene props
+    ComponentTypes::Register<TrashCanAnim>("TrashCanAnim");
+    ComponentTypes::Register<UIPopupOpener>("UIPopupOpener");
+    ComponentTypes::Register<FaceToCamera>("FaceToCamera");
+    ComponentTypes::Register<RoomCameraControl>("RoomCameraControl");
 }

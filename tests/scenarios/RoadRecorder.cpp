@@ -27,8 +27,11 @@
 #include "game/areaclean/IOriginalCleanArea.h"
 #include "game/areaclean/InLoopGrassManager.h"
 #include "game/areaclean/OriginalAreaCleanManager.h"
+#include "game/areaclean/ZoneStats.h"
+#include "game/framework/CameraController.h"
 #include "game/framework/CurrencyDataModel.h"
 #include "game/framework/Data.h"
+#include "game/framework/Managers.h"
 #include "game/progression/BuildableObject.h"
 #include "game/progression/Investor.h"
 #include "game/progression/InvestorZone.h"
@@ -76,13 +79,14 @@ void FirstSession(Recorder& r) {
 
 // The zones road: tests/data/inputs/clear-zones.txt as it stands up to its yard's last bags, then the
 // bags still lying there picked one by one (each reached from the free row south of the pool) and the
-// pool machine's label; then the script's rest, shifted to when the water has cleared, up to the floor
-// grass, whose moves keep their own times (the grass grows on its own clock while the player waits).
+// pool machine's label; then the script's walk to the counter, shifted to when the water has cleared;
+// there the player waits until the floor grass refuses a customer a seat, fetches the hand mower at
+// the mowing bot and mows rows over the floors, walking round the stations in the way.
 constexpr const char* kArea2Investor = "Area2's investor comes once Area1's zone is paid: his lines pressed through";
 constexpr const char* kArea2InvestorGone = "Area2's investor has paid and gone: back to the lawn";
 constexpr const char* kLastBags = "the yard's last bags, picked one by one, then the pool machine's label";
 constexpr const char* kPoolCleared = "at the pool machine's label until the water clears";
-constexpr const char* kFloorGrass = "at the counter until the floor grass needs cutting; then to the mowing bot";
+constexpr const char* kFloorGrass = "at the counter until the floor grass refuses a seat; then the hand mower from the bot, rows over the floors";
 
 void ClearZonesRoad(Recorder& r, const std::string& source) {
     std::ifstream in(source);
@@ -168,9 +172,15 @@ void ClearZonesRoad(Recorder& r, const std::string& source) {
     r.Wait(30, [yard] { return yard && yard->IsClean(); });
     r.Wait(2);
     Replay(r, source, 1.0f / 60.0f, resume, floorGrass < 0 ? 1e300 : floorGrass, r.Now() + 0.5 - resume);
-    if (floorGrass < 0) return;
     r.Comment(kFloorGrass);
-    Replay(r, source, 1.0f / 60.0f, floorGrass);
+    r.Wait(600, [] { return tutorial_player::GrassRefusesSeats() && ZoneStats::Current().muchGrassRefusals > 0; });
+    // The camera's shot of the bot holds the player; the walk starts once it is over.
+    r.Wait(15, [] {
+        const CameraController* camera = Managers::CameraController();
+        return !camera || !camera->IsSeqing();
+    });
+    tutorial_player::MowFloors(r, true);
+    r.Wait(3);
 }
 
 // The open first level from an empty save with the starting cash: the counter's spot at (0, 0, 6) and

@@ -34,35 +34,6 @@ Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     return a + ab * t;
 }
 
-float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
-    Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    float a = d1.SqrLength(), e = d2.SqrLength(), f = Vec3::Dot(d2, r);
-    float s = 0, t = 0;
-    constexpr float eps = 1e-12f;
-    if (a <= eps && e <= eps) return r.SqrLength();
-    if (a <= eps) {
-        t = std::clamp(f / e, 0.0f, 1.0f);
-    } else {
-        float c = Vec3::Dot(d1, r);
-        if (e <= eps) {
-            s = std::clamp(-c / a, 0.0f, 1.0f);
-        } else {
-            float b = Vec3::Dot(d1, d2);
-            float denom = a * e - b * b;
-            s = denom > eps ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
-            t = (b * s + f) / e;
-            if (t < 0) {
-                t = 0;
-                s = std::clamp(-c / a, 0.0f, 1.0f);
-            } else if (t > 1) {
-                t = 1;
-                s = std::clamp((b - c) / a, 0.0f, 1.0f);
-            }
-        }
-    }
-    return ((p1 + d1 * s) - (p2 + d2 * t)).SqrLength();
-}
-
 // The closest points of two segments: c1 on p1q1, c2 on p2q2.
 void ClosestSegmentPoints(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, Vec3& c1, Vec3& c2) {
     Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
@@ -92,6 +63,12 @@ void ClosestSegmentPoints(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, Vec3& c1, Vec3& c2
     }
     c1 = p1 + d1 * s;
     c2 = p2 + d2 * t;
+}
+
+float SegmentSegmentDistanceSq(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    Vec3 c1, c2;
+    ClosestSegmentPoints(p1, q1, p2, q2, c1, c2);
+    return (c1 - c2).SqrLength();
 }
 
 float AxisAlignedExcessSq(Vec3 local, Vec3 half) {
