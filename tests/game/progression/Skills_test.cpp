@@ -13,6 +13,7 @@
 #include "game/progression/PlayerValueHandle.h"
 #include "game/progression/SkillExpManager.h"
 #include "game/progression/SkillSelect.h"
+#include "game/services/PlayStatistics.h"
 #include "game/simulation/Player.h"
 #include "game/stations/ProcessingTable.h"
 #include "tests/game/progression/ProgressionFixture.h"
@@ -117,6 +118,10 @@ TEST_F(SkillsTest, UpgradingStopsAtTheMaximumAndCountsOnlyTheLevelsGained) {
     EXPECT_EQ(SkillSelectManager::GetSkillValue(*Config_(10009), 7), 15) << "past the maximum reads the maximum";
     EXPECT_TRUE(log->Contains("超出当前技能玩家搬运速度最大等级3！"));
     EXPECT_EQ(PlayerPrefs::GetString("NULLSkillSelectDataKey玩家搬运速度"), R"({"Level":3})") << "saved at once";
+    // The play statistics count the levels and the cash spent on skills, rounded down.
+    SkillSelectManager::SetTotalSkillCashSpend(350.7);
+    EXPECT_EQ(GameRecordData::TotalSkillLevelUpCount(), 3);
+    EXPECT_EQ(GameRecordData::TotalSkillCashSpend(), 350);
     SkillSelectManager::OnSkillUpgrade().Remove(&key);
     EventCenter::RemoveListener<SkillName>("Task_OnSkillUpgrade", &key);
 }
