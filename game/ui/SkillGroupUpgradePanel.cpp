@@ -187,6 +187,8 @@ void SkillGroupToggle::Reflect(engine::Fields<SkillGroupToggle>& f) {
 
 void SkillPanel::Init(const GroupConfig& group, std::vector<SkillGroupToggle*>* toggleGroup) {
     config = &group;
+    // A page left out by an earlier level is active again: its buttons follow the wallet while hidden.
+    Owner().SetActive(true);
     if (!canvasGroup) canvasGroup.Reset(Owner().TryGetComponent<engine::CanvasGroup>());
     if (skillGroupToggle) {
         skillGroupToggle->Owner().SetActive(true);

@@ -94,3 +94,15 @@ TEST_F(SkillsRun, TwoPressesInOneFrameBuyOnceWhenTheWalletCoversOne) {
     EXPECT_EQ(std::stod(PlayerPrefs::GetString("CASH_KEY", "-1")), 50) << "the wallet is saved with the purchase";
     Finish(*runner);
 }
+
+// In the second restaurant the skill dialog, loaded with the first, fills a fourth page (the kitchen)
+// that the first left out: its row follows the wallet like the others, and its dot climbs to the tab.
+TEST_F(SkillsRun, APageTheFirstRestaurantLeftOutFollowsTheWalletInTheSecond) {
+    // Test shortcuts: the stars that open the second restaurant, the travel, then cash.
+    auto runner = Start(16, {"--input", Script("second.txt", "0 call tutorial 0\n6 call stars 30\n7 call restaurant 2\n12 call cash 5000\n")});
+    RunFor(*runner, 14);
+    ASSERT_EQ(SkillSelectManager::GetSkillGroupConfig().allGroupConfigs.size(), 4u) << "the second restaurant's groups";
+    EXPECT_EQ(ReddotMananger::Instance().GetTreeNode("UpgradeUI/Cookers/厨师制作速度").Value(), 1);
+    EXPECT_EQ(ReddotMananger::Instance().GetTreeNode("UpgradeUI/Cookers").Value(), 1);
+    Finish(*runner);
+}
