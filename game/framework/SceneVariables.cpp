@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Resources.h"
@@ -18,6 +19,12 @@
 #include "game/framework/UIManager.h"
 #include "game/progression/StarSystem.h"
 #include "game/ui/NewLevelPanel.h"
+#include "game/ui/SkillGroupUpgradePanel.h"
+#include "game/ui/SkillSelectPanel.h"
+#include "game/progression/ExperienceSystem.h"
+#include "game/progression/SkillSelect.h"
+#include "game/services/Analytics.h"
+#include "game/services/PlayerFacts.h"
 #include "game/progression/AreaEnvSwitcher.h"
 #include "game/progression/AreaProp.h"
 #include "game/progression/BuildableObject.h"
@@ -92,6 +99,12 @@ void SceneVariables::Start() {
 
     // Stats start bare with the player: the bought world upgrades are applied again at every start.
     WorldUpgrades::ReapplyStored();
+    // Stats start bare with every level: each configured skill is announced at its saved level.
+    if (Data::LevelCount() > 0) {
+        SkillSelectSystem::SkillSelectManager::ReapplyAll();
+        SkillSelectSystem::SkillSelectManager::AddReport();
+    }
+    PreloadSkillDialog();
 
     // The item-cell rows of the world configuration; a type listed twice keeps its first row.
     if (Data::LevelCount() > 0) {
@@ -112,9 +125,13 @@ void SceneVariables::Start() {
 
 void SceneVariables::OnEnable() {
     StarSystem::onLevelChanged().Add(this, [this] { OnLevelUp(); });
+    SkillExpSystem::ExperienceSystem::onLevelUp().Add(this, [this] { OnSkillExpLevelUp(); });
 }
 
-void SceneVariables::OnDisable() { StarSystem::onLevelChanged().Remove(this); }
+void SceneVariables::OnDisable() {
+    StarSystem::onLevelChanged().Remove(this);
+    SkillExpSystem::ExperienceSystem::onLevelUp().Remove(this);
+}
 
 // [SECTION] the level-up dialog queue
 
@@ -151,6 +168,57 @@ engine::Task<void> SceneVariables::ShowNotGetRewardLevelPanel_Level(int level) {
     co_await engine::NextFrame();
     const auto& queue = Data::Game().GameData().notGetRewardLevelQueue;
     if (!queue.empty()) levelUpSeq_ = engine::StartRoutine(*this, ShowNotGetRewardLevelPanel_Level(queue.front()));
+}
+
+// The skill dialog is loaded, hidden, with the level, so that its rows' red dots reach the HUD's
+// upgrade button before the dialog is first opened.
+void SceneVariables::PreloadSkillDialog() {
+    UIManager* ui = Managers::TryUI();
+    if (!ui || !ui->PopLayer() || ui->TryGetLoaded("SkillGroupUpgradePanel")) return;
+    if (Data::LevelCount() == 0 || !Config::GetCurrentLevelConfig().skillGroupConfig.IsSet())
+        return;
+    auto* dialog = ui->LoadUI<SkillSelectSystem::SkillGroupUpgradePanel>("SkillGroupUpgradePanel");
+    if (!dialog) return;
+    dialog->Owner().SetParent(ui->PopLayer(), false);
+    if (dialog->canvas) dialog->canvas->SetEnabled(false);
+}
+
+// [SECTION] the skill offer
+
+void SceneVariables::OnSkillExpLevelUp() { OnLevelUp_OpenSelectPanel(); }
+
+void SceneVariables::OnLevelUp_OpenSelectPanel() {
+    if (Instance() != this || !Managers::TryUI()) return;
+    skillOfferQueue_.push_back(SkillExpSystem::ExperienceSystem::CurrentLevel());
+    // One offer at a time: a running sequence picks the queued levels up when its dialog closes.
+    if (skillOfferQueue_.size() == 1) skillOfferSeq_ = engine::StartRoutine(*this, ShowNotGetRewardLevelPanel(skillOfferQueue_.front()));
+}
+
+engine::Task<void> SceneVariables::ShowNotGetRewardLevelPanel(int expLevel) {
+    using namespace SkillSelectSystem;
+    std::vector<SkillConfig*> options;
+    if (Config::GetCurrentLevelConfig().skillSelectConfig.IsSet()) options = SkillSelectManager::GetOfferSkills(expLevel, 3);
+    UIManager* ui = Managers::TryUI();
+    SkillSelectPanel* opened = options.empty() || !ui ? nullptr : ui->OpenUI<SkillSelectPanel>();
+    if (opened) {
+        engine::Ref<SkillSelectPanel> panel(opened);
+        opened->IsSeqing = true;
+        std::string names;
+        for (const SkillConfig* option : options) names += std::to_string(option->Name) + "_";
+        Project::Analytics::Analytics::LogEvent("OnSkillPanelShow", {{"SkillNames", names},
+                                                                     {"Level", PlayerFacts::Level()},
+                                                                     {"StarLevel", StarSystem::CurLevel()},
+                                                                     {"ExpLevel", expLevel}});
+        opened->SetSkillCell(expLevel, options, [panel] {
+            if (panel) panel->IsSeqing = false;
+        });
+        engine::WaitUntil closed([panel] { return !panel || !panel->IsSeqing; });
+        co_await closed;
+        co_await engine::NextFrame();
+    }
+    if (!skillOfferQueue_.empty()) skillOfferQueue_.erase(skillOfferQueue_.begin());
+    if (!skillOfferQueue_.empty())
+        skillOfferSeq_ = engine::StartRoutine(*this, ShowNotGetRewardLevelPanel(skillOfferQueue_.front()));
 }
 
 void SceneVariables::UnlockReachedLocks() {

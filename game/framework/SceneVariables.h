@@ -60,6 +60,11 @@ public:
     // claimed, and the new-level dialog shows the queue one level at a time.
     void OnLevelUp();
     void OnLevelUp_OpenLevelUpPanel();
+    // [SECTION] the skill offer: every experience level reached is queued, and the skill selection
+    // dialog offers three of the level's skills for each, one offer at a time.
+    void OnSkillExpLevelUp();
+    void OnLevelUp_OpenSelectPanel();
+    const std::vector<int>& SkillOfferQueue() const { return skillOfferQueue_; }
 
     static void Reflect(engine::Fields<SceneVariables>& f) {
         f.Field("SceneProps", &SceneVariables::SceneProps).Field("restaurantDoor", &SceneVariables::restaurantDoor);
@@ -67,12 +72,16 @@ public:
 
 private:
     engine::Task<void> ShowNotGetRewardLevelPanel_Level(int level);
+    engine::Task<void> ShowNotGetRewardLevelPanel(int expLevel);
+    void PreloadSkillDialog();
     // Locks whose requirement the new level meets get their focus shot and open.
     void UnlockReachedLocks();
 
     std::map<Area, AreaProp*> areaPropDic_;
     std::vector<engine::Ref<LockObject>> waitUnlockObjects;
     engine::RoutineHandle levelUpSeq_;
+    engine::RoutineHandle skillOfferSeq_;
+    std::vector<int> skillOfferQueue_;
     std::map<int, BuildableObject*> buildDic_;
     std::vector<EatInSystem::WashUpSink*> washUpSinks_;
     std::map<ItemType, const ItemCellConfig*> itemCells_;

@@ -1,7 +1,7 @@
 #pragma once
 // The player's game-wide experience ("LevelExpSystem_Exp", default 0) and experience level
-// ("LevelExpSystem_Lv", default 1). Nothing in the game adds experience yet (SkillExpManager's entry
-// point is empty), so both stay at their stored values during play.
+// ("LevelExpSystem_Lv", default 1). Rewards, the cheat and the player's carrier add experience through
+// SkillExpManager; each level passed raises onLevelUp, which opens the level's skill offer.
 #include "game/framework/CurrencyAction.h"
 
 namespace SkillExpSystem {

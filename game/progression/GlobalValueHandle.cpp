@@ -5,6 +5,7 @@
 #include "game/config/Config.h"
 #include "game/config/SundryConfig.h"
 #include "game/framework/EventCenter.h"
+#include "game/progression/SkillSelect.h"
 #include "game/progression/UpgradeInfo.h"
 
 void GlobalValueHandle::Awake() {
@@ -19,10 +20,15 @@ void GlobalValueHandle::Awake() {
 
 void GlobalValueHandle::OnEnable() {
     EventCenter::AddListener<UpgradeInfo>(kOnUpgradeEvent, this, &GlobalValueHandle::OnUpgradeEvent);
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        SetSkillData(static_cast<int>(name), [name] { return SkillSelectManager::GetSkillCurrentValue(name); });
+    });
 }
 
 void GlobalValueHandle::OnDisable() {
     EventCenter::RemoveListener<UpgradeInfo>(kOnUpgradeEvent, this, &GlobalValueHandle::OnUpgradeEvent);
+    SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this);
 }
 
 void GlobalValueHandle::OnUpgradeEvent(UpgradeInfo info) { OnUpgrade(static_cast<int>(info.upgradeType), info.Value); }

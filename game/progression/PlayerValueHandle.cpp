@@ -5,6 +5,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/progression/AttributeModifier.h"
 #include "game/progression/PlayerSkinConfig.h"
+#include "game/progression/SkillSelect.h"
 #include "game/progression/UpgradeInfo.h"
 #include "game/simulation/Player.h"
 
@@ -12,12 +13,17 @@ void PlayerValueHandle::OnEnable() {
     EventCenter::AddListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
     EventCenter::AddListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
     EventCenter::AddListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        SetSkillData(static_cast<int>(name), [name] { return SkillSelectManager::GetSkillCurrentValue(name); });
+    });
 }
 
 void PlayerValueHandle::OnDisable() {
     EventCenter::RemoveListener<bool>("PlayerSetDoubleRecycleMoney", this, &PlayerValueHandle::SetDoubleRecycleMoney);
     EventCenter::RemoveListener<UpgradeInfo>(kOnUpgradeEvent, this, &PlayerValueHandle::OnUpgradeEvent);
     EventCenter::RemoveListener<SkinItemConfig>("OnChooseSkin", this, &PlayerValueHandle::OnChooseSkin);
+    SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this);
 }
 
 void PlayerValueHandle::OnUpgradeEvent(UpgradeInfo info) { OnUpgrade(static_cast<int>(info.upgradeType), info.Value); }

@@ -5,6 +5,7 @@
 #include "game/config/ConfigAssets.h"
 #include "game/framework/ABTestKey.h"
 #include "game/framework/ABTestManager.h"
+#include "game/progression/ExperienceSystem.h"
 #include "game/progression/LevelExperienceConfig.h"
 
 namespace SkillExpSystem {
@@ -27,6 +28,10 @@ const LevelExperienceConfig* SkillExpManager::ExperienceConfig() {
         if (!expConfig_) engine::Log::Error(std::string("SkillExpManager: no experience table at ") + path);
     }
     return expConfig_;
+}
+
+void SkillExpManager::AddExperience(int experience) {
+    if (experience > 0) ExperienceSystem::AddExperience(experience);
 }
 
 bool SkillExpManager::IsLevelVaild(int level) {

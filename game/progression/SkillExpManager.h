@@ -1,6 +1,6 @@
 #pragma once
-// The entry point through which rewards and the player's carrier would add experience, and the
-// holder of the experience table (variant by the A/B test Build). The entry point does nothing.
+// The entry point through which rewards and the player's carrier add experience, and the
+// holder of the experience table (variant by the A/B test Build).
 #include "engine/core/Component.h"
 
 class LevelExperienceConfig;
@@ -14,7 +14,9 @@ public:
 
     // "Configs/Global/SkillExperienceConfigA" in group A, else ...B; null when the asset is missing.
     const LevelExperienceConfig* ExperienceConfig();
-    void AddExperience(int) {}
+    // Adds experience to the player (ExperienceSystem), which passes the levels it reaches; an
+    // amount of 0 or less changes nothing.
+    void AddExperience(int experience);
     // 0 < level < MaxLevel.
     bool IsLevelVaild(int level);
     // The span of a valid level (its requirement minus the previous one's); 0 and false otherwise.

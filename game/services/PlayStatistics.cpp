@@ -10,6 +10,7 @@
 #include "game/framework/Data.h"
 #include "game/framework/PlayerPrefs.h"
 #include "game/progression/PlayerSkinManager.h"
+#include "game/progression/SkillSelect.h"
 #include "game/services/AdsManager.h"
 #include "game/services/PlayerFacts.h"
 
@@ -27,8 +28,7 @@ int GameRecordData::AppOpenTime_Scaled() { return PlayerFacts::AppOpenTimeScaled
 
 double GameRecordData::TotalGainCash() { return std::floor(Data::Currency().AccumulatedMoney()); }
 
-// Skills are not part of the game yet; nothing has been spent on them.
-double GameRecordData::TotalSkillCashSpend() { return 0; }
+double GameRecordData::TotalSkillCashSpend() { return std::floor(SkillSelectSystem::SkillSelectManager::TotalSkillCashSpend()); }
 
 double GameRecordData::TotalBuildCashSpend() {
     std::string text = PlayerPrefs::GetString("TotalBuildCashSpend", "0");
@@ -60,7 +60,7 @@ int64_t GameRecordData::TotalTicketItemCount() { return Data::Currency().Accumul
 
 int64_t GameRecordData::TotalTicketUseCount() { return Data::Currency().AccumulatedTicketsSpent(); }
 
-int GameRecordData::TotalSkillLevelUpCount() { return 0; }
+int GameRecordData::TotalSkillLevelUpCount() { return SkillSelectSystem::SkillSelectManager::TotalSkillLevelUpCount(); }
 
 void GameRecordData::AppendParameters(std::vector<Project::Analytics::Parameter>& p) {
     p.push_back({"RV", static_cast<int64_t>(RVCount())});

@@ -6,8 +6,18 @@
 #include "game/stations/Cleaner.h"
 #include "game/stations/CleanerHome.h"
 #include "game/stations/CleanerSkills.h"
+#include "game/progression/SkillSelect.h"
 
 namespace EatInSystem {
+
+void CleanerValueHandle::OnEnable() {
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        SetSkillData(static_cast<int>(name), [name] { return SkillSelectManager::GetSkillCurrentValue(name); });
+    });
+}
+
+void CleanerValueHandle::OnDisable() { SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this); }
 
 Cleaner* CleanerValueHandle::GetCleaner() {
     if (!cleaner)

@@ -22,6 +22,10 @@ public:
 
     engine::Ref<Cleaner> cleaner;
 
+    // Hears the per-restaurant skill announcements while active.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The staff member of the CleanerHome on the same object, looked up on first use.
     Cleaner* GetCleaner();
     AttributeModifier<CleanerStat>* AssistantStat();

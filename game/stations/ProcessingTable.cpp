@@ -10,6 +10,7 @@
 #include "game/progression/BuildableObject_Scelect.h"
 #include "game/ui/ChooseNewBuildPanel.h"
 #include "game/framework/Managers.h"
+#include "game/progression/SkillSelect.h"
 #include "game/stations/CookingCycle.h"
 #include "game/stations/Item.h"
 #include "game/stations/LevelArray.h"
@@ -31,7 +32,14 @@ void ProcessingTable::Start() {
     if (IsMultipleInput()) processingItems_.assign(inputItemTypes.size(), {});
 }
 
+// Hears the per-restaurant skill announcements and its spot's choice answers while active.
 void ProcessingTable::OnEnable() {
+    using SkillSelectSystem::SkillSelectManager;
+    SkillSelectManager::OnSkillUpgrade().Add(this, [this](SkillSelectSystem::SkillName name) {
+        if (static_cast<int>(name) != ChefMakingSpeedSkill) return;
+        OnSkillUpgraded(ChefMakingSpeedSkill, SkillSource::SelectSkill,
+                        static_cast<float>(SkillSelectManager::GetSkillCurrentValue(name)));
+    });
     EventCenter::AddListener<int, int>("OnBuildSelectComplete", this, &ProcessingTable::OnBuildSelectComplete);
     EventCenter::AddListener<int, int>("OnMaxBuildSelectComplete", this, &ProcessingTable::OnMaxBuildSelectComplete);
     if (auto* spot = dynamic_cast<BuildableObject_Scelect*>(GetBuild())) {
@@ -43,6 +51,7 @@ void ProcessingTable::OnEnable() {
 }
 
 void ProcessingTable::OnDisable() {
+    SkillSelectSystem::SkillSelectManager::OnSkillUpgrade().Remove(this);
     EventCenter::RemoveListener<int, int>("OnBuildSelectComplete", this, &ProcessingTable::OnBuildSelectComplete);
     EventCenter::RemoveListener<int, int>("OnMaxBuildSelectComplete", this, &ProcessingTable::OnMaxBuildSelectComplete);
     if (auto* spot = dynamic_cast<BuildableObject_Scelect*>(listenedSpot_.Get())) spot->fillLabelFull.Remove(this);

@@ -53,6 +53,7 @@ public:
 
     void Start() override;
     void Update() override;
+    // Hears the per-restaurant skill announcements and its spot's choice answers while active.
     void OnEnable() override;
     void OnDisable() override;
 

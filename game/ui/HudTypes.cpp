@@ -20,6 +20,7 @@
 #include "game/ui/MainQuestCell.h"
 #include "game/ui/ReddotUI.h"
 #include "game/ui/SkillBtnGroup.h"
+#include "game/ui/SkillTypes.h"
 #include "game/ui/StarCell.h"
 
 void RegisterHudTypes() {
@@ -47,4 +48,5 @@ void RegisterHudTypes() {
     // that loads the HUD can build them.
     ComponentTypes::Register<InLoopGrassSliderCell>("InLoopGrassSliderCell");
     ComponentTypes::Register<GrassSliderCell>("GrassSliderCell");
+    RegisterSkillTypes();
 }

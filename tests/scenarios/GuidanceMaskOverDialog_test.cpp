@@ -14,6 +14,7 @@
 #include "game/framework/Data.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/Managers.h"
+#include "game/progression/SkillSelect.h"
 #include "game/framework/UIManager.h"
 #include "game/tutorial/GuidanceMask.h"
 #include "game/tutorial/TakeOutCusomterBtnUIGuide.h"
@@ -89,11 +90,12 @@ TEST_F(GuidanceMaskOverDialog, TheLevelUpDialogTakesItsTapsAndClicksWhicheverOpe
             restaurant::RunScriptCall("stars", 3);
             ASSERT_TRUE(WaitFor(5, [] { return LevelUp() != nullptr; }));
             TakeAwayCustomerLeft();
-            restaurant::RunScriptCall("stars", 3);
+            // Past the count that raises the upgrade guide, which would take the mask over.
+            restaurant::RunScriptCall("stars", 4);
         } else {
             TakeAwayCustomerLeft();
             ASSERT_TRUE(WaitFor(5, [] { return MaskUp(); }));
-            restaurant::RunScriptCall("stars", 6);
+            restaurant::RunScriptCall("stars", 7);
         }
         ASSERT_TRUE(WaitFor(5, [] { return MaskUp(); }));
         ASSERT_TRUE(WaitFor(5, [] { return LevelUp() != nullptr; }));
@@ -127,16 +129,29 @@ TEST_F(GuidanceMaskOverDialog, TheLevelUpDialogTakesItsTapsAndClicksWhicheverOpe
     }
 }
 
-// The star count that opens the upgrade panel raises the upgrade guide, but the HUD's upgrade button
-// opens no dialog yet: no mask waits on it. The take-away guide waits while its button shows and ends
-// when the button goes (the next take-away customer is on its way), closing the mask.
-TEST_F(GuidanceMaskOverDialog, NoMaskWaitsOnAButtonThatLeadsNowhereOrHasGone) {
+// The star count that opens the upgrade panel raises the upgrade guide: its mask points at the HUD's
+// upgrade button, whose tap opens the skill dialog, and then at the first skill row's cash button,
+// whose tap buys the level and closes the mask. The take-away guide waits while its button shows and
+// ends when the button goes (the next take-away customer is on its way), closing the mask.
+TEST_F(GuidanceMaskOverDialog, TheUpgradeGuideLeadsIntoTheSkillDialogAndNoMaskWaitsOnAButtonThatHasGone) {
+    restaurant::RunScriptCall("cash", 1000);
     restaurant::RunScriptCall("stars", 6);
     for (int claims = 0; claims < 6; ++claims) {
         Wait(1.5);
         if (LevelUp()) Claim(false);
-        EXPECT_FALSE(MaskUp()) << "the upgrade button leads nowhere";
     }
+    ASSERT_TRUE(WaitFor(3, [] { return MaskUp() && !LevelUp(); })) << "the upgrade guide's mask";
+    TapOn(*Shown("Btn_UpgradeUI"));
+    ASSERT_TRUE(WaitFor(2, [] { return Managers::UI().IsListedOpen("SkillGroupUpgradePanel"); })) << "the tap reached the button";
+    ASSERT_TRUE(WaitFor(2, [] { return MaskUp(); })) << "the second step points into the skill dialog";
+    Wait(0.5);  // the hole moves onto the row from the frame after the step starts
+    const int before = SkillSelectSystem::SkillSelectManager::TotalSkillLevelUpCount();
+    TapOn(*Shown("Button_Money"));
+    Wait(0.3);
+    EXPECT_EQ(SkillSelectSystem::SkillSelectManager::TotalSkillLevelUpCount(), before + 1) << "the guided tap bought a level";
+    EXPECT_FALSE(MaskUp()) << "the guide's last step is done";
+    Managers::UI().CloseUI("SkillGroupUpgradePanel");
+    Wait(0.2);
     ASSERT_NE(Shown("Btn_UpgradeUI"), nullptr) << "the upgrade button shows";
 
     TakeAwayCustomerLeft();

@@ -68,24 +68,25 @@ protected:
     fs::path dir_;
 };
 
-// The star count that opens the upgrade panel shows the HUD's upgrade button, whose dialog is not
-// there yet: the upgrade guide does not start, and no mask darkens the screen around the button.
-TEST_F(TutorialWindow, TheUpgradeButtonThatOpensNoDialogGetsNoMask) {
+// The star count that opens the upgrade panel starts the upgrade guide: the mask darkens the screen
+// around the HUD's upgrade button, which opens the skill dialog, and leaves the button in its hole.
+TEST_F(TutorialWindow, TheUpgradeGuidesMaskLeavesTheUpgradeButtonInItsHole) {
     // The stars raise the star level twice too: its dialogs are claimed (a press with none left does nothing).
     const Json report = Play(10, "0 call tutorial 0\n2 call stars 6\n5 click btn_Get\n6.5 click btn_Get\n8 click btn_Get\n",
-                             "--probe Btn_UpgradeUI --probe GuidanceMask/Top --probe CashCell");
+                             "--probe Btn_UpgradeUI --probe GuidanceMask/Top --probe GuidanceMask/Bottom");
     if (report.is_null()) GTEST_SKIP() << "no OpenGL 3.3 context under the virtual display";
     auto image = ImageFile::Load(dir_ / "shot.png");
     ASSERT_TRUE(image) << "the screenshot is a PNG";
     const Json& button = report["probes"]["Btn_UpgradeUI"];
     ASSERT_TRUE(button.is_array()) << "the upgrade button is drawn";
-    EXPECT_TRUE(report["probes"]["GuidanceMask/Top"].is_null()) << "no mask is open";
-    // The cash cell's green icon keeps its own brightness: nothing dims the HUD.
-    const Json& cash = report["probes"]["CashCell"];
-    ASSERT_TRUE(cash.is_array());
-    const float iconX = cash[0].get<float>() + (cash[3].get<float>() - cash[1].get<float>()) * 0.55f;
-    const float iconY = (cash[1].get<float>() + cash[3].get<float>()) / 2;
-    EXPECT_GT(Brightest(*image, iconX, iconY), 150) << "the cash icon at " << iconX << ", " << iconY;
+    const Json& top = report["probes"]["GuidanceMask/Top"];
+    const Json& bottom = report["probes"]["GuidanceMask/Bottom"];
+    ASSERT_TRUE(top.is_array() && bottom.is_array()) << "the upgrade guide's mask is open: the button opens the skill dialog";
+    EXPECT_LE(top[3].get<float>(), button[1].get<float>() + 2) << "the mask's top panel ends above the button";
+    EXPECT_GE(bottom[1].get<float>(), button[3].get<float>() - 2) << "and its bottom panel starts below it";
+    // The button itself keeps its own brightness in the hole.
+    const float x = (button[0].get<float>() + button[2].get<float>()) / 2, y = (button[1].get<float>() + button[3].get<float>()) / 2;
+    EXPECT_GT(Brightest(*image, x, y), 150) << "the button at " << x << ", " << y;
 }
 
 // Where a guide's parts sit on screen: inside it and clear of every HUD cell shown.

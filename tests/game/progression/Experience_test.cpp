@@ -18,18 +18,6 @@ TEST(LevelExperienceConfigTest, RequirementsStopAtTheLastEntry) {
         EXPECT_EQ(table.GetExperienceRequiredForLevel(c.level), c.expected) << c.level;
 }
 
-TEST_F(ProgressionTest, GrantingExperienceThroughTheManagerChangesNothing) {
-    EXPECT_EQ(ExperienceSystem::Experience(), 0);
-    EXPECT_EQ(ExperienceSystem::CurrentLevel(), 1);
-    int changes = 0, key = 0;
-    ExperienceSystem::onExpChange().Add(&key, [&](int) { ++changes; });
-    SkillExpManager::Instance().AddExperience(500);
-    EXPECT_EQ(ExperienceSystem::Experience(), 0);
-    EXPECT_EQ(PlayerFacts::ExpLevel(), 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("LevelExpSystem_Exp"));
-    EXPECT_EQ(changes, 0);
-}
-
 TEST_F(ProgressionTest, ALargeAdditionPassesSeveralLevelsOneNoticeEach) {
     // The shipped table: 0, 100, 250, 450, 700, 1000.
     int ups = 0, key = 0;

@@ -25,6 +25,7 @@
 #include "game/tutorial/RectGuidanceController.h"
 #include "game/tutorial/UIGuideManager.h"
 #include "game/tutorial/UpgradeUIGuide.h"
+#include "game/ui/Btn_UpgradeTree.h"
 #include "game/ui/Btn_UpgradeUI.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(StepGuideTest, NoMaskWaitsOnAButtonThatIsHiddenLeadsNowhereOrGoesAway) {
     };
     const Case cases[] = {
         {"a hidden button", [](engine::SceneObject& b) { b.SetActive(false); }},
-        {"a shortcut to a dialog that does not exist", [](engine::SceneObject& b) { b.AddComponent<Btn_UpgradeUI>(); }},
+        {"a shortcut to a dialog that does not exist", [](engine::SceneObject& b) { b.AddComponent<Btn_UpgradeTree>(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,7 +195,7 @@ TEST_F(StepGuideTest, NoMaskWaitsOnAButtonThatIsHiddenLeadsNowhereOrGoesAway) {
         EXPECT_FALSE(MaskShown());
         EXPECT_FALSE(guide->IsRunning());
         button->SetActive(true);
-        if (auto* shortcut = button->TryGetComponent<Btn_UpgradeUI>()) engine::SceneObject::Destroy(shortcut);
+        if (auto* shortcut = button->TryGetComponent<Btn_UpgradeTree>()) engine::SceneObject::Destroy(shortcut);
         app.Tick(0.02f);
     }
 

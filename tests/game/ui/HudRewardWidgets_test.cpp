@@ -59,8 +59,8 @@ TEST_F(HudRewardWidgetsTest, TheExperienceVideoButtonCoolsDownForThreeMinutesAft
     engine::Button& button = *widget->btn_RV->button;
     ASSERT_TRUE(button.Click());
     EXPECT_EQ(Data::Currency().TicketCount(), 0);
-    EXPECT_EQ(SkillExpSystem::ExperienceSystem::Experience(), 0) << "the experience manager adds nothing";
-    EXPECT_EQ(SkillExpSystem::ExperienceSystem::CurrentLevel(), 1);
+    EXPECT_EQ(SkillExpSystem::ExperienceSystem::Experience(), 100) << "a level's worth: the first level's span";
+    EXPECT_EQ(SkillExpSystem::ExperienceSystem::CurrentLevel(), 2);
     EXPECT_FALSE(button.IsInteractable());
     EXPECT_FALSE(widget->enableObj->ActiveSelf());
     EXPECT_TRUE(widget->disableObj->ActiveSelf());

@@ -1,0 +1,3 @@
+#pragma once
+// The skill dialogs' component names.
+void RegisterSkillTypes();
